@@ -1,0 +1,31 @@
+# Bakes content/ into the folder "content" beside the programs, one rule a file, so that only what changed is redone.
+
+set(content_in ${PROJECT_SOURCE_DIR}/content)
+set(content_out ${PROJECT_BINARY_DIR}/content)
+set(baked "")
+
+# Runs COMMAND SOURCE TARGET for every file that matches the pattern.
+function(korvex_bake pattern extension)
+    cmake_parse_arguments(PARSE_ARGV 2 bake "" "" "COMMAND;DEPENDS")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${content_in} ${content_in}/${pattern})
+    foreach(source IN LISTS sources)
+        cmake_path(REPLACE_EXTENSION source LAST_ONLY ${extension} OUTPUT_VARIABLE target)
+        add_custom_command(OUTPUT ${content_out}/${target}
+            COMMAND ${bake_COMMAND} ${content_in}/${source} ${content_out}/${target}
+            DEPENDS ${content_in}/${source} ${bake_DEPENDS}
+            COMMENT "Baking ${source}" VERBATIM)
+        list(APPEND baked ${content_out}/${target})
+    endforeach()
+    set(baked ${baked} PARENT_SCOPE)
+endfunction()
+
+set(bakers ${PROJECT_SOURCE_DIR}/tools/bake)
+file(GLOB sound_bakers CONFIGURE_DEPENDS ${bakers}/sound*)
+korvex_bake(*.svg png COMMAND ${bakers}/art.sh DEPENDS ${bakers}/art.sh)
+korvex_bake(*.recipe wav COMMAND ${bakers}/sound.sh DEPENDS ${sound_bakers})
+korvex_bake(*.json json COMMAND ${CMAKE_COMMAND} -E copy)
+
+find_file(KORVEX_FONT Play-Bold.ttf PATHS /usr/share/fonts/truetype/play REQUIRED)
+configure_file(${KORVEX_FONT} ${content_out}/font.ttf COPYONLY)
+
+add_custom_target(content ALL DEPENDS ${baked})

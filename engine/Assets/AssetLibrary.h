@@ -1,0 +1,41 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "engine/Assets/AudioSource.h"
+#include "engine/Assets/Sprite.h"
+#include "engine/Core/Module.h"
+#include "engine/Core/Object.h"
+
+namespace Engine {
+
+/// The registry and the caches behind `Assets`.
+class AssetLibrary : public Module<AssetLibrary> {
+public:
+    template <class T>
+    using ByName = std::map<std::string, T, std::less<>>;
+
+    ByName<Template> Templates;
+    ByName<const Sprite*> SpriteAddresses;
+    ByName<Sprite> Sprites;
+    ByName<AudioClip> Clips;
+    ByName<std::string> ResourcePaths, Settings;
+    std::deque<std::function<void()>> PendingLoads;
+    int AudioBuses = 0;
+
+    /// Indexes the device's content.
+    AssetLibrary();
+
+    /// Completes loads until none is left.
+    void CompleteLoads();
+    /// Makes the textures of all pictures up to that many pixels now, so that none stalls the frame that first shows it.
+    void PreloadSprites(int maxPixels) const;
+
+private:
+    void IndexSprite(const std::string& name);
+    void IndexClip(const std::string& name);
+    void ReadSettings();
+};
+
+}  // namespace Engine

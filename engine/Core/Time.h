@@ -1,0 +1,26 @@
+#pragma once
+
+/// The clocks, in seconds.
+namespace Engine::Time {
+
+inline constexpr float FixedStep = 0.02f;
+/// A stall counts for no more game time than this.
+inline constexpr float LongestFrame = 0.1f;
+
+/// The game time that this frame stands for.
+float Delta();
+/// The real length of this frame, a stall or a stay in the background included.
+float UnscaledDelta();
+/// Game time since the scene was loaded; inside a physics step, that step's time.
+double SinceSceneLoad();
+
+/// How fast game time runs; 0 stops it.
+float Scale();
+void SetScale(float scale);
+
+/// The wall clock: since 1970, in UTC.
+double Wall();
+/// How far local time is ahead of UTC at a wall time.
+int UtcOffset(double wall);
+
+}  // namespace Engine::Time

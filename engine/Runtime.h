@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Device.h"
+
+namespace Engine {
+
+/// The running engine. One exists at a time: make it, register scenes and templates, load a scene, and run frames.
+class Runtime {
+public:
+    explicit Runtime(Platform::Device& device);
+    /// Destroys every object and commits the preferences.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Advances the game by the time that has passed on the device's clock, in this order: a requested scene load,
+    /// the answers of outside services, input, fixed steps, updates, coroutines, loads, tweens, late updates, layout,
+    /// end-of-frame waits, destructions, and one commit of the preferences.
+    void RunFrame();
+    void Draw();
+
+    /// In the background, frames only look at input, and time stands still.
+    bool Paused() const;
+    /// The player has closed the game, and the components have heard of it as a loss of focus and a pause.
+    bool QuitRequested() const;
+
+private:
+    struct Modules;
+
+    void HandleInput();
+
+    std::unique_ptr<Modules> m_modules;
+};
+
+}  // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Interface.h"
+
+namespace Platform {
+
+/// Integers, floats and texts by key, kept between runs. A key that holds another type reads as the fallback.
+class Preferences : public Interface {
+public:
+    virtual bool Has(std::string_view key) const = 0;
+    virtual int GetInt(std::string_view key, int fallback) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback) const = 0;
+    /// Empty when there is none.
+    virtual std::string GetString(std::string_view key) const = 0;
+
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string value) = 0;
+    virtual void Delete(std::string_view key) = 0;
+
+    /// Stores every change since the last commit, or none of them. The engine calls it at the end of each frame.
+    virtual void Commit() = 0;
+};
+
+}  // namespace Platform
