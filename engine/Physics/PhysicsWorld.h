@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Core/Module.h"
+
+namespace Engine {
+
+/// The simulation behind bodies, colliders and joints.
+class PhysicsWorld : public Module<PhysicsWorld> {
+public:
+    /// Simulates one fixed step, moves the objects, and delivers the contacts.
+    void Step();
+    /// Has moving objects drawn that far, from 0 to 1, between their last two steps.
+    void Interpolate(float fraction);
+
+    /// The real time that the solver has taken so far, for measuring.
+    double SolverSeconds() const;
+};
+
+}  // namespace Engine

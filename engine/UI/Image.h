@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Assets/Sprite.h"
+#include "engine/Render/Material.h"
+#include "engine/UI/Graphic.h"
+
+namespace Engine {
+
+/// A picture in the UI.
+class Image : public Graphic {
+public:
+    enum class Fit {
+        Stretch,  // sliced, if the sprite has a border; a border too large for the rectangle shrinks evenly
+        Contain,  // whole, undistorted and centred
+        Cover,    // undistorted, and cut to the rectangle
+        Tile,
+        Plain  // the tint alone, with no picture
+    };
+    enum class FillFrom { Left, Bottom };
+
+    /// With none, nothing is drawn, unless it is `Plain`.
+    const Sprite* Picture = nullptr;
+    Fit Fitting = Fit::Stretch;
+    float PictureScale = 1;  // of a sliced border or a tile
+
+    float FillAmount = 1;  // the share of it that is drawn
+    FillFrom Filling = FillFrom::Bottom;
+
+    std::shared_ptr<Material> Look;
+
+    explicit Image(const Sprite* picture = nullptr, Fit fitting = Fit::Stretch) : Picture(picture), Fitting(fitting) {}
+
+    void Draw(Painter& painter) override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/UI/Graphic.h"
+
+namespace Engine {
+
+/// UTF-8 text in the game's font. It wraps at spaces and line breaks, and shrinks until it fits its rectangle with
+/// no word broken. Its colour is its tint.
+class Text : public Graphic {
+public:
+    std::string Value;
+    float FontSize = 40;  // the largest that it is drawn
+    bool Wrap = true;
+    Vec2 Alignment{0.5f, 0.5f};  // an `Anchor`
+    float Outline = 0;           // as a fraction of the font size
+    float Shadow = 0;            // how far the outline also reaches down, as a fraction of the font size
+    Color OutlineColor = Color::Black;
+
+    explicit Text(std::string value = {});
+    ~Text() override;
+
+    /// The font size at which it fits.
+    float FittedSize();
+    void Draw(Painter& painter) override;
+
+private:
+    struct Layout;
+
+    /// Laid out again only when the text, the font size or the rectangle has changed.
+    const Layout& CurrentLayout();
+
+    std::unique_ptr<Layout> m_layout;
+};
+
+}  // namespace Engine
