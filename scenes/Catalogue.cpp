@@ -1,0 +1,7 @@
+#include "scenes/Catalogue.h"
+
+namespace Korvex {
+
+void RegisterScenes(const SceneOptions&) {}
+
+}  // namespace Korvex
