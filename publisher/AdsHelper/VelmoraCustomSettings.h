@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "publisher/Prelude.h"
+
+namespace Velmora {
+
+/// The switches, ad units and keys of the publisher's services. No key is ever logged.
+struct VelmoraCustomSettings {
+    bool bUseRewardeds = false, bUseInters = false, bUseBanners = false, bShowMediationDebugger = false;
+    std::string BannerID, InterstitialID, RewardedID;
+    std::string BannerID_IOS, InterstitialID_IOS, RewardedID_IOS;
+    Color BannerBackground;
+    std::string metricsKey, attributionID_ios, mediationKey, mediationKey_ios;
+    bool useTopBannerPosition = false;
+    bool displayBannersOnLoad = true;
+
+    /// The attribution service's developer key.
+    static std::string ATTRIBUTION_SDK_KEY() { return Assets::Setting("ATTRIBUTION_SDK_KEY"); }
+
+    /// Copies everything but `displayBannersOnLoad`.
+    void Set(const VelmoraCustomSettings& other);
+};
+
+}  // namespace Velmora
