@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Render/Material.h"
+#include "framework/Prelude.h"
+
+namespace NoxPlugin {
+
+/// Puts a four-colour gradient behind everything that the camera on its object sees.
+class CameraBGPlane : public Component {
+public:
+    std::shared_ptr<Material> BGPlaneMat;  // its gradient: top left, top right, bottom left, bottom right
+    bool bOrtho = false;                   // sized by the camera's own size, not by the two values below
+    float FieldOfView = 60;                // degrees
+    float FarPlane = 1000;
+    float Scale = 0;  // of the plane, when above 0
+
+    /// Builds a plane; done at creation.
+    void InitBackground();
+
+private:
+    void OnCreate() override { InitBackground(); }
+};
+
+}  // namespace NoxPlugin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace NoxPlugin {
+
+/// The kinds of toast.
+enum class InfoPanelType { NO_ADS, NO_INTERNET, COMING_SOON, ERROR, NO_LEVELS, NO_RES };
+
+/// The enumerator's name, such as "NO_ADS".
+constexpr std::string_view ToString(InfoPanelType Type) {
+    constexpr std::string_view Names[] = {"NO_ADS", "NO_INTERNET", "COMING_SOON", "ERROR", "NO_LEVELS", "NO_RES"};
+    return Names[int(Type)];
+}
+
+}  // namespace NoxPlugin
