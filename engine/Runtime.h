@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/Device.h"
+#include "platform/Input.h"
 
 namespace Engine {
 
@@ -22,16 +24,22 @@ public:
     void Draw();
 
     /// In the background, frames only look at input, and time stands still.
-    bool Paused() const;
+    bool Paused() const { return m_paused; }
     /// The player has closed the game, and the components have heard of it as a loss of focus and a pause.
-    bool QuitRequested() const;
+    bool QuitRequested() const { return m_quitRequested; }
 
 private:
     struct Modules;
 
-    void HandleInput();
+    void Play(std::span<const Platform::InputEvent> events);
+    void Handle(const Platform::InputEvent& event);
+    void SetFocused(bool focused);
+    void SetPaused(bool paused);
 
+    Platform::Device& m_device;
     std::unique_ptr<Modules> m_modules;
+    double m_lastFrameAt;
+    bool m_focused = true, m_paused = false, m_quitRequested = false;
 };
 
 }  // namespace Engine

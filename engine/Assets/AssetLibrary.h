@@ -29,12 +29,12 @@ public:
 
     /// Completes loads until none is left.
     void CompleteLoads();
-    /// Makes the textures of all pictures up to that many pixels now, so that none stalls the frame that first shows it.
+    /// Makes the textures of all pictures up to that many pixels now, so that none stalls the frame that first shows
+    /// it.
     void PreloadSprites(int maxPixels) const;
 
 private:
     void IndexSprite(const std::string& name);
-    void IndexClip(const std::string& name);
     void ReadSettings();
 };
 

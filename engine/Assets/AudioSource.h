@@ -10,8 +10,12 @@ namespace Engine {
 /// A baked sound. `Assets` owns it for the whole run.
 struct AudioClip {
     std::string Name;
+    std::string Path;       // in the content; empty once it has been read
     float Length = 0;       // seconds
     std::optional<int> Id;  // the loudspeaker's; none for a clip that it can't play
+
+    /// Reads the file, unless that has been done.
+    void Prepare();
 };
 
 /// Plays clips at one volume: any number once, and one in a loop.

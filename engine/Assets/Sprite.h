@@ -17,6 +17,7 @@ struct Sprite {
     /// The display's id of its texture, made on first use.
     int Texture() const;
 
+private:
     mutable std::optional<int> m_texture;
 };
 

@@ -73,6 +73,7 @@ private:
     void Create();
     /// Sends the enable or disable notification that is due, if any.
     void SyncRunning();
+    RoutineHandle Launch(Coroutine coroutine, StopsAt limit);
     void StopJobs(StopsAt occasion);
 
     Object* m_owner = nullptr;

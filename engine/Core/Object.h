@@ -173,7 +173,9 @@ private:
     /// Brings `Active` up to date here and below, and sends the notifications that follow from it.
     void RefreshActive();
     void CollectActiveChanges(std::vector<Ref<Component>>& affected);
+    Pose PoseUnder(const Pose& parent) const;
     Vec2 AnchorPoint() const;
+    Vec2 AnchoredSize() const;
     Object& Moved();
     Object& RectChanged();
     [[noreturn]] void FailOnMissing(const std::type_info& type) const;
@@ -204,9 +206,15 @@ T& Object::Add(Args&&... args) {
     // An override has another class in its type, or is not public; either way the requirement fails.
     using Inherited = void (Component::*)();
     bool* wants = static_cast<Component&>(component).m_wants;
-    wants[Component::FixedUpdate] = !requires { requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>; };
-    wants[Component::Update] = !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
-    wants[Component::LateUpdate] = !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
+    wants[Component::FixedUpdate] = !requires {
+        requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
+    };
+    wants[Component::Update] = !requires {
+        requires std::same_as<decltype(&T::OnUpdate), Inherited>;
+    };
+    wants[Component::LateUpdate] = !requires {
+        requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
+    };
 
     Attach(std::move(owned));
     return component;

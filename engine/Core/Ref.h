@@ -52,11 +52,10 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : m_target(target), m_life(target ? target->Life() : Lifeline()) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(U& target) : Ref(static_cast<T*>(&target)) {}
+    requires std::is_convertible_v<U*, T*> Ref(U& target) : Ref(static_cast<T*>(&target)) {}
     template <class U>
-        requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return m_life.Alive() ? m_target : nullptr; }
     operator T*() const { return Get(); }

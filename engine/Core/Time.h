@@ -6,6 +6,8 @@ namespace Engine::Time {
 inline constexpr float FixedStep = 0.02f;
 /// A stall counts for no more game time than this.
 inline constexpr float LongestFrame = 0.1f;
+/// A wait this close to its end is over: sixty frames of a sixtieth make a second, whatever the rounding.
+inline constexpr float Tolerance = 1e-4f;
 
 /// The game time that this frame stands for.
 float Delta();

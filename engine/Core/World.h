@@ -60,7 +60,8 @@ private:
     void RunStep(Component::Step step, void (Component::*notification)());
     void DestroyObjects(const std::vector<Ref<Object>>& tops);
     void DestroyComponent(Component& component);
-    static void SayGoodbye(Component& component);
+    static void SayGoodbye(const std::vector<Component*>& components);
+    void FreeTheDead();
 
     std::unique_ptr<Object> m_scene, m_kept;
     std::vector<Component*> m_listed[Component::StepCount];  // with holes where components have left

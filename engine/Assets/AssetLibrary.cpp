@@ -1,0 +1,105 @@
+#include "engine/Assets/AssetLibrary.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Json.h"
+#include "platform/Display.h"
+#include "platform/System.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view ArtFolder = "art/";
+
+std::optional<std::string> Read(std::string_view path, std::size_t limit = std::string::npos) {
+    return GetDevice().GetContent().Read(path, limit);
+}
+
+std::string ArtPath(std::string_view name, std::string_view extension) {
+    return fmt::format("{}{}.{}", ArtFolder, name, extension);
+}
+
+float BigEndian(std::string_view bytes) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes) number = number << 8 | std::uint8_t(byte);
+    return float(number);
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary() {
+    for (const std::string& path : GetDevice().GetContent().List()) {
+        const std::string stem = path.substr(0, path.rfind('.'));
+        const std::string bareName = stem.substr(stem.rfind('/') + 1);
+        if (path.starts_with(ArtFolder)) {
+            if (path.ends_with(".png")) IndexSprite(stem.substr(ArtFolder.size()));
+        } else if (path.ends_with(".wav")) {
+            Clips[bareName] = {bareName, path};
+        } else {
+            ResourcePaths.emplace(bareName, path);
+        }
+    }
+    for (auto& [name, sprite] : Sprites) {
+        if (const auto paint = Sprites.find(name + ".paint"); paint != Sprites.end()) sprite.Paint = &paint->second;
+    }
+    ReadSettings();
+}
+
+void AssetLibrary::IndexSprite(const std::string& name) {
+    // A PNG's width and height are the last eight of its first 24 bytes.
+    constexpr std::size_t headerSize = 24;
+    const std::string header = Read(ArtPath(name, "png"), headerSize).value_or("");
+    if (header.size() < headerSize) {
+        Log::Error("{} is not a picture.", ArtPath(name, "png"));
+        return;
+    }
+
+    Sprite& sprite = Sprites[name];
+    sprite.Name = name;
+    sprite.Size = {BigEndian(header.substr(16, 4)), BigEndian(header.substr(20, 4))};
+
+    Margins border;
+    const std::string slice = Read(ArtPath(name, "slice")).value_or("");
+    if (std::sscanf(slice.c_str(), "%f %f %f %f", &border.Left, &border.Top, &border.Right, &border.Bottom) == 4) {
+        sprite.Border = border;
+    }
+}
+
+void AssetLibrary::ReadSettings() {
+    const Json settings = Json::parse(Read("settings.json").value_or(""), nullptr, false);
+    if (!settings.is_object()) {
+        Log::Error("settings.json is missing, or is not a JSON object.");
+        return;
+    }
+    for (const auto& [key, value] : settings.items()) {
+        Settings[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+}
+
+void AssetLibrary::CompleteLoads() {
+    while (!PendingLoads.empty()) {
+        const std::function<void()> complete = std::move(PendingLoads.front());
+        PendingLoads.pop_front();
+        complete();
+    }
+}
+
+void AssetLibrary::PreloadSprites(int maxPixels) const {
+    for (const auto& [name, sprite] : Sprites) {
+        if (sprite.Size.x * sprite.Size.y <= float(maxPixels)) sprite.Texture();
+    }
+}
+
+int Sprite::Texture() const {
+    if (!m_texture) {
+        const std::string path = ArtPath(Name, "png");
+        m_texture = GetDevice().GetDisplay().CreateTexture(Read(path).value_or(""));
+        if (!m_texture) Log::Error("{} can't be decoded.", path);
+        m_texture = m_texture.value_or(0);
+    }
+    return *m_texture;
+}
+
+}  // namespace Engine
