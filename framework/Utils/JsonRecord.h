@@ -1,0 +1,228 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Json.h"
+#include "framework/Prelude.h"
+#include "framework/Utils/DateTime.h"
+#include "framework/Utils/EnumNames.h"
+
+namespace NoxPlugin {
+
+/// A record lists its members once, by name and in order; reading and writing both follow from that.
+///
+///     void FCar::Members(JsonRecord& json) {
+///         json("UID", UID)("Parts", Parts);
+///         if (json.Reading()) RebuildGrid();
+///     }
+///
+/// A member may be a bool, an integer, a float, a text, a `DateTime` (ISO 8601), an enumeration (its integer; a
+/// `NamedEnum` is also read by name), a `Vec2Int`, `Vec2` or `Vec3` ({"x":..,"y":..}), a `Color` ("#RRGGBB" or
+/// "#RRGGBBAA"), another record, or a vector, map by text, optional or shared pointer of these (null when empty).
+///
+/// A member that is missing keeps its default, and so does a null one that can't be empty; such an entry of a list or
+/// map is left out. A value of the wrong shape fails the whole read, with a message that gives its path.
+class JsonRecord {
+public:
+    enum class Mode {
+        Write,
+        Read,
+        ReadStrictly  // for our own content, where an unknown member is a typing mistake
+    };
+
+    template <class T>
+    JsonRecord& operator()(std::string_view name, T& member) {
+        if (std::optional<JsonRecord> child = Member(name)) child->Transfer(member);
+        return *this;
+    }
+
+    bool Reading() const { return m_mode != Mode::Write; }
+    /// While reading, fails the read unless `holds`. The message is `problem` after this record's path.
+    void Check(bool holds, std::string_view problem) const;
+
+    // What `ToJson`, `FromJson` and `LoadContent` are made of.
+
+    using Visit = std::function<void(JsonRecord&)>;
+    static std::string Write(const Visit& visit);
+    /// Gives the failure's message; empty for success.
+    static std::string Read(std::string_view text, Mode mode, const Visit& visit);
+    template <class T>
+    void Transfer(T& value);
+
+private:
+    JsonRecord(Json& value, Mode mode, const JsonRecord* parent = nullptr, std::string_view name = {}, int index = -1)
+        : m_value(&value), m_mode(mode), m_parent(parent), m_name(name), m_index(index) {}
+
+    template <class T>
+    static constexpr bool CanBeEmpty = requires(T value) {
+        value.reset(), *value;
+    };
+
+    template <class T>
+    void TransferNullable(T& value);
+    template <class T>
+    void TransferEnum(T& value);
+    template <class T>
+    void TransferList(T& list);
+    template <class T>
+    void TransferMap(T& map);
+
+    void Scalar(bool& value);
+    void Scalar(int& value);
+    void Scalar(std::int64_t& value);
+    void Scalar(float& value);
+    void Scalar(double& value);
+    void Scalar(std::string& value);
+    void Scalar(DateTime& value);
+    void Scalar(Color& value);
+
+    bool IsNull() const;
+    bool IsText() const;
+    void BeginObject();
+    void EndObject() const;
+    std::optional<JsonRecord> Member(std::string_view name);
+    std::vector<std::string> MemberNames() const;
+    /// Gives the number of entries that there are to read.
+    int BeginList();
+    JsonRecord Entry(int index);
+    std::string Path() const;
+
+    Json* m_value;
+    Mode m_mode;
+    const JsonRecord* m_parent;
+    std::string_view m_name;
+    int m_index;
+    std::vector<std::string> m_asked;  // only when reading strictly
+};
+
+/// On one line, without spaces.
+template <class T>
+std::string ToJson(const T& value) {
+    // Writing changes nothing; `Members` is not const only because it also reads.
+    return JsonRecord::Write([&](JsonRecord& json) { json.Transfer(const_cast<T&>(value)); });
+}
+
+/// None for "null" and for a text that does not parse; the latter puts its message in `error`.
+template <class T>
+std::optional<T> FromJson(std::string_view text, std::string& error, JsonRecord::Mode mode = JsonRecord::Mode::Read) {
+    std::optional<T> value;
+    error = JsonRecord::Read(text, mode, [&](JsonRecord& json) { json.Transfer(value); });
+    if (!error.empty()) value.reset();
+    return value;
+}
+
+/// The same, with a failure logged as an error line that begins with `source`.
+template <class T>
+std::optional<T> FromJsonOrLog(std::string_view text, std::string_view source,
+                               JsonRecord::Mode mode = JsonRecord::Mode::Read) {
+    std::string error;
+    std::optional<T> value = FromJson<T>(text, error, mode);
+    if (!error.empty()) Log::Error("{}: {}", source, error);
+    return value;
+}
+
+/// Reads a file of content/, such as "data/parts.json". A missing file, a bad value or an unknown member is none and
+/// an error line: `data/parts.json: Parts[3].Rarity: unknown name "RAER"`.
+template <class T>
+std::optional<T> LoadContent(std::string_view path) {
+    if (const auto text = Assets::ReadFile(path)) return FromJsonOrLog<T>(*text, path, JsonRecord::Mode::ReadStrictly);
+    Log::Error("{}: no such file", path);
+    return std::nullopt;
+}
+
+template <class T>
+void JsonRecord::Transfer(T& value) {
+    if constexpr (CanBeEmpty<T>) {
+        TransferNullable(value);
+    } else if (Reading() && IsNull()) {
+        return;
+    } else if constexpr (requires { Scalar(value); }) {
+        Scalar(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        TransferEnum(value);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        TransferMap(value);
+    } else if constexpr (requires { typename T::value_type; }) {
+        TransferList(value);
+    } else {
+        BeginObject();
+        if constexpr (requires { value.Members(*this); }) {
+            value.Members(*this);
+        } else {
+            static_assert(std::is_same_v<T, Vec2Int> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>,
+                          "A record needs a public `void Members(JsonRecord&)`.");
+            (*this)("x", value.x)("y", value.y);
+            if constexpr (std::is_same_v<T, Vec3>) (*this)("z", value.z);
+        }
+        EndObject();
+    }
+}
+
+template <class T>
+void JsonRecord::TransferNullable(T& value) {
+    using Held = std::remove_cvref_t<decltype(*value)>;
+    if (Reading()) {
+        value.reset();
+        if (IsNull()) return;
+        if constexpr (requires { typename T::element_type; }) {
+            value = std::make_unique<Held>();
+        } else {
+            value.emplace();
+        }
+    }
+    if (value) Transfer(const_cast<Held&>(*value));
+}
+
+template <class T>
+void JsonRecord::TransferEnum(T& value) {
+    if constexpr (NamedEnum<T>) {
+        if (m_mode == Mode::ReadStrictly || IsText()) {
+            std::string name;
+            Scalar(name);
+            const std::optional<T> named = ParseEnum<T>(name);
+            Check(named.has_value(), "unknown name \"" + name + '"');
+            value = *named;
+            return;
+        }
+    }
+    int number = int(value);
+    Scalar(number);
+    if (Reading()) value = T(number);
+}
+
+template <class T>
+void JsonRecord::TransferList(T& list) {
+    const int count = BeginList();
+    if (!Reading()) {
+        int index = 0;
+        for (auto& element : list) Entry(index++).Transfer(element);
+        return;
+    }
+    list.clear();
+    for (int i = 0; i < count; ++i) {
+        JsonRecord entry = Entry(i);
+        if (CanBeEmpty<typename T::value_type> || !entry.IsNull()) entry.Transfer(list.emplace_back());
+    }
+}
+
+template <class T>
+void JsonRecord::TransferMap(T& map) {
+    using Mapped = typename T::mapped_type;
+    BeginObject();
+    if (!Reading()) {
+        for (const auto& [key, element] : map) (*this)(key, const_cast<Mapped&>(element));
+        return;
+    }
+    map.clear();
+    for (const std::string& key : MemberNames()) {
+        std::optional<JsonRecord> entry = Member(key);
+        if (CanBeEmpty<Mapped> || !entry->IsNull()) entry->Transfer(map[key]);
+    }
+}
+
+}  // namespace NoxPlugin
