@@ -25,8 +25,8 @@ public:
     bool Bullet = false;  // never tunnels, not even through moving bodies
 
     /// Switched off, it stands still and touches nothing. It keeps its velocities and joints, and goes on as before.
-    bool Simulated() const;
-    void SetSimulated(bool simulated);
+    bool Simulated() const { return m_simulated; }
+    void SetSimulated(bool simulated) { m_simulated = simulated; }
 
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
@@ -36,8 +36,47 @@ public:
     /// At the centre of mass.
     void AddImpulse(Vec2 impulse);
     void AddAngularImpulse(float impulse);
-    /// Acts for the whole of the next physics step.
+    /// Acts for the whole of the next physics step. A body that is switched off takes no force.
     void AddForce(Vec2 force);
+
+private:
+    friend class Collider;
+    friend class Joint;
+    friend class Simulation;
+
+    /// A pose whose angle counts whole turns, so that two of them can be blended.
+    struct Placement {
+        Vec2 Position;
+        float Radians = 0;
+
+        bool operator==(const Placement&) const = default;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Enter();
+    void Leave();
+    /// Gives it its mass, spread over its solid shapes.
+    void Weigh();
+    /// Takes over what game code has done to the object's pose.
+    void FollowObject();
+    bool Moves() const;
+    void BeginSolving();
+    void MoveObject();
+    void Interpolate(float fraction);
+
+    Placement Solved() const;
+    bool IsDynamic() const;
+    bool ObjectWasMoved() const;
+    bool Accepts(Vec2 value) const;
+
+    b2Body* m_body = nullptr;  // while it is in the world
+    Pose m_seen;               // the object's, when the two last agreed
+    Placement m_previous, m_current;
+    Vec2 m_entryVelocity, m_force;
+    int m_depth = 0;  // in the tree
+    bool m_simulated = true, m_weighed = false, m_complained = false;
 };
 
 /// Pushes the body on its object in every step.
@@ -48,6 +87,8 @@ public:
 
 private:
     void OnFixedUpdate() override;
+
+    Ref<Body> m_body;
 };
 
 }  // namespace Engine

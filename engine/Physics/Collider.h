@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Core/Object.h"
 
+class b2Fixture;
+class b2Shape;
+
 namespace Engine {
 
 class Body;
+class CollisionFamily;
 
 /// In the space of the collider's object.
 struct Shape {
@@ -29,10 +34,36 @@ public:
     float Friction = 0.4f, Bounciness = 0;
     bool SparesFamily = false;  // never meets the colliders below the same `CollisionFamily`
 
-    explicit Collider(Shape form) : Form(std::move(form)) {}
+    explicit Collider(Shape form);
+    ~Collider() override;
 
     /// None for a static collider.
     Body* AttachedBody() const;
+
+private:
+    friend class Contacts;
+    friend class Simulation;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// Enters the world if it can, and keeps up with its object.
+    void Sync();
+    void Leave();
+    Pose PoseInBody() const;
+    void Place(const Pose& pose);
+    void RemoveShape();
+    bool Paused() const;
+
+    Body* m_body = nullptr;
+    Ref<CollisionFamily> m_family;
+    std::vector<Ref<Collider>> m_ignored;
+    std::unique_ptr<b2Shape> m_sensor;  // a trigger's shape, which the solver never sees
+    b2Fixture* m_fixture = nullptr;     // a solid one's
+    Pose m_placed;
+    int m_layer = 0;
+    bool m_inWorld = false, m_complained = false;
 };
 
 /// Marks all below its object as belonging together; see `Collider::SparesFamily`.
@@ -48,7 +79,8 @@ struct Collision {
 ///
 /// Contacts are delivered after the step, to enabled listeners on the collider's object and on its body's, if both
 /// sides are still active by then. Both sides hear of a contact. An overlap ends, and is reported as ended to the side
-/// that is left, when the other side is deactivated.
+/// that is left, when the other side is deactivated or destroyed. While a body is not simulated its contacts are on
+/// hold: they neither end, nor begin again afterwards.
 struct ContactListener {
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
