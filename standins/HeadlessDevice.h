@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Desktop/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
 
@@ -42,8 +43,12 @@ public:
     void SkipWallClock(double seconds);
     /// Queues an event for the next frame.
     void Push(Platform::InputEvent event);
-    /// Writes the frame that was drawn last as a PNG; false when it can't.
+    /// The frame that was drawn last, or none.
+    std::optional<Platform::Bitmap> Screenshot();
+    /// Writes that frame as a PNG; false when it can't.
     bool SaveScreenshot(const std::string& path);
+    /// How many transactions the preferences have stored.
+    int CommitCount() const;
     /// The stand-ins, to set how they behave and to see what they were told.
     LocalServices& Local();
 

@@ -1,0 +1,95 @@
+#include "platform/Desktop/SdlDisplay.h"
+
+#include "platform/Desktop/FolderContent.h"
+#include "platform/Desktop/SdlWindow.h"
+#include "platform/Desktop/TextureStore.h"
+#include "platform/Desktop/Typeface.h"
+
+namespace Platform {
+
+struct SdlDisplay::Driver {
+    SdlWindow Window;
+    TextureStore Textures{Window.Renderer()};
+
+    Driver(PixelRect size, bool visible) : Window(size.Width, size.Height, visible) {}
+
+    std::optional<Bitmap> Read(int width, int height) const {
+        const SDL_Rect area{0, 0, width, height};
+        Bitmap frame(width, height);
+        if (SDL_RenderReadPixels(Window.Renderer(), &area, Sdl::PixelFormat, frame.Pixels.data(), frame.Pitch()) != 0) {
+            return std::nullopt;
+        }
+        for (Bitmap::Pixel& pixel : frame.Pixels) pixel.A = 255;
+        return frame;
+    }
+};
+
+SdlDisplay::SdlDisplay(const Content& content, Target target, int width, int height)
+    : m_target(target),
+      m_bounds{0, 0, width, height},
+      m_typeface(std::make_unique<Typeface>(content.Read(FolderContent::FontPath).value_or(""))) {
+    if (target == Target::Window) Started();
+}
+
+SdlDisplay::~SdlDisplay() = default;
+
+std::optional<Bitmap> SdlDisplay::Screenshot() {
+    return m_hasFrame ? m_driver->Read(m_bounds.Width, m_bounds.Height) : std::nullopt;
+}
+
+std::optional<TextureId> SdlDisplay::CreateTexture(std::string_view png) {
+    std::optional<Bitmap> picture = Bitmap::FromPng(png);
+    return picture ? Started().Textures.Add(std::move(*picture)) : std::nullopt;
+}
+
+FontMetrics SdlDisplay::Font() const {
+    return m_typeface->Metrics();
+}
+
+float SdlDisplay::Advance(char32_t character) {
+    return m_typeface->Advance(character);
+}
+
+const Glyph& SdlDisplay::GetGlyph(char32_t character, int size, int outline) {
+    const auto key = std::uint64_t(character) << 32 | std::uint64_t(std::uint16_t(size)) << 16 | std::uint16_t(outline);
+    const auto [entry, added] = m_glyphs.try_emplace(key);
+    Glyph& glyph = entry->second;
+    if (added) {
+        const Typeface::Shape shape = m_typeface->Rasterise(character, size, outline);
+        glyph = Started().Textures.Pack(shape.Picture);
+        glyph.Left = float(shape.Left);
+        glyph.Top = float(shape.Top);
+    }
+    return glyph;
+}
+
+void SdlDisplay::BeginFrame(Rgba background) {
+    SetClip(std::nullopt);
+    SDL_Renderer* renderer = Started().Window.Renderer();
+    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlDisplay::SetClip(std::optional<PixelRect> clip) {
+    // To SDL, an empty rectangle may mean no limit at all.
+    m_allClipped = clip && (clip->Width <= 0 || clip->Height <= 0);
+    const SDL_Rect area = clip ? SDL_Rect{clip->X, clip->Y, clip->Width, clip->Height} : SDL_Rect{};
+    SDL_RenderSetClipRect(Started().Window.Renderer(), clip && !m_allClipped ? &area : nullptr);
+}
+
+void SdlDisplay::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, Blend blend) {
+    if (!m_allClipped) Started().Textures.Draw(texture, vertices, blend);
+}
+
+void SdlDisplay::EndFrame() {
+    if (m_target == Target::Window) return SDL_RenderPresent(Started().Window.Renderer());
+    // Reading a pixel back makes the driver finish the frame.
+    m_hasFrame = Started().Read(1, 1).has_value();
+}
+
+SdlDisplay::Driver& SdlDisplay::Started() {
+    if (!m_driver) m_driver = std::make_unique<Driver>(m_bounds, m_target == Target::Window);
+    return *m_driver;
+}
+
+}  // namespace Platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/Desktop/Bitmap.h"
+#include "platform/Display.h"
+
+namespace Platform {
+
+class Content;
+class Typeface;
+
+/// Draws with SDL, into a resizable window or into memory.
+class SdlDisplay final : public Display {
+public:
+    /// In memory, the graphics driver is started by the first texture or frame.
+    enum class Target { Window, Memory };
+
+    /// Throws `std::runtime_error` when the font is damaged, or there is no display for a window.
+    SdlDisplay(const Content& content, Target target, int width, int height);
+    ~SdlDisplay() override;
+
+    /// The frame that was drawn last into memory, or none.
+    std::optional<Bitmap> Screenshot();
+
+    PixelRect Bounds() const override { return m_bounds; }
+    PixelRect SafeArea() const override { return m_bounds; }
+    /// The window has this size from now on.
+    void Resized(int width, int height) { m_bounds = {0, 0, width, height}; }
+
+    std::optional<TextureId> CreateTexture(std::string_view png) override;
+
+    FontMetrics Font() const override;
+    float Advance(char32_t character) override;
+    const Glyph& GetGlyph(char32_t character, int size, int outline) override;
+
+    void BeginFrame(Rgba background) override;
+    void SetClip(std::optional<PixelRect> clip) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, Blend blend) override;
+    void EndFrame() override;
+
+private:
+    struct Driver;
+
+    Driver& Started();
+
+    Target m_target;
+    PixelRect m_bounds;
+    std::unique_ptr<Typeface> m_typeface;
+    std::unique_ptr<Driver> m_driver;
+    std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    bool m_hasFrame = false, m_allClipped = false;
+};
+
+}  // namespace Platform

@@ -1,0 +1,218 @@
+#include "platform/Desktop/SqlitePreferences.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/Desktop/DataFolder.h"
+#include "platform/Desktop/Owned.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+namespace {
+
+constexpr int LockPatienceMs = 250;  // at the start only; a frame never waits
+
+/// Never leaves this file.
+struct Failure {
+    int Code;
+    std::string Message;
+
+    /// Our statements are fixed, so one that SQLite rejects means a table that is not ours.
+    bool Damaged() const { return Code == SQLITE_CORRUPT || Code == SQLITE_NOTADB || Code == SQLITE_ERROR; }
+};
+
+/// Opening a file in the usual way makes its log beside it, which fails in a read-only folder, and for a read-only
+/// file leaves a read-only log behind. With no log to replay, such a file can be read as it stands.
+bool MustReadAsItStands(const fs::path& path) {
+    const bool writable = access(path.c_str(), W_OK) == 0 && access(path.parent_path().c_str(), W_OK) == 0;
+    return !writable && !fs::exists(path.string() + "-wal");
+}
+
+std::string FileUri(std::string_view path) {
+    std::string uri = "file:";
+    for (const unsigned char byte : path) uri += fmt::format("%{:02X}", byte);
+    return uri;
+}
+
+}  // namespace
+
+/// One connection. Every operation throws `Failure`; closing it rolls back an unfinished transaction.
+class SqlitePreferences::Database {
+public:
+    static Values ReadAll(const std::string& path) {
+        Database database(path, MustReadAsItStands(path) ? "mode=ro&immutable=1" : "mode=rw");
+        sqlite3_busy_timeout(database.m_connection.get(), LockPatienceMs);
+        database.CheckIntegrity();
+        Values values = database.ReadTable();
+        database.FoldLogAtClose(true);
+        return values;
+    }
+
+    static std::unique_ptr<Database> OpenForWriting(const std::string& path) {
+        if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
+            throw Failure{SQLITE_READONLY, "the file is read-only"};
+        }
+        auto database = std::make_unique<Database>(path, "mode=rwc");
+        database->Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+        database->Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        return database;
+    }
+
+    Database(const std::string& path, std::string_view query) {
+        const std::string uri = fmt::format("{}?{}", FileUri(path), query);
+        sqlite3* connection = nullptr;
+        const int code = sqlite3_open_v2(uri.c_str(), &connection,
+                                         SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        m_connection.reset(connection);
+        Check(code);
+        FoldLogAtClose(false);
+    }
+
+    /// Off until the file is known to be sound, since nothing may be written into a damaged one.
+    void FoldLogAtClose(bool fold) {
+        sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(!fold), nullptr);
+    }
+
+    void Write(const std::set<std::string>& keys, const Values& values) {
+        const Statement put = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
+        Execute("BEGIN IMMEDIATE");
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            const Statement& statement = found == values.end() ? erase : put;
+            Check(Bind(statement, 1, key));
+            if (found != values.end()) {
+                Check(std::visit([&](const auto& value) { return Bind(statement, 2, value); }, found->second));
+            }
+            Step(statement);
+            sqlite3_reset(statement.get());
+        }
+        Execute("COMMIT");
+    }
+
+private:
+    using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+    static int Bind(const Statement& to, int index, int value) { return sqlite3_bind_int(to.get(), index, value); }
+    static int Bind(const Statement& to, int index, float value) { return sqlite3_bind_double(to.get(), index, value); }
+    static int Bind(const Statement& to, int index, const std::string& value) {
+        return sqlite3_bind_text64(to.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    static std::string TextAt(const Statement& row, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
+    }
+
+    void CheckIntegrity() {
+        const Statement check = Prepare("PRAGMA integrity_check(1)");
+        if (!Step(check) || TextAt(check, 0) != "ok") throw Failure{SQLITE_CORRUPT, "it fails the integrity check"};
+    }
+
+    Values ReadTable() {
+        Values values;
+        // The table is missing if the game was killed between making the file and making the table.
+        if (!Step(Prepare("SELECT 1 FROM sqlite_master"))) return values;
+
+        const Statement row = Prepare("SELECT key, value FROM prefs");
+        while (Step(row)) {
+            const std::string key = TextAt(row, 0);
+            switch (sqlite3_column_type(row.get(), 1)) {
+                case SQLITE_NULL: break;
+                case SQLITE_INTEGER: values[key] = sqlite3_column_int(row.get(), 1); break;
+                case SQLITE_FLOAT: values[key] = float(sqlite3_column_double(row.get(), 1)); break;
+                default: values[key] = TextAt(row, 1);
+            }
+        }
+        return values;
+    }
+
+    void Check(int code) const {
+        if (code != SQLITE_OK) throw Failure{code, sqlite3_errmsg(m_connection.get())};
+    }
+
+    void Execute(const char* sql) { Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement Prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    /// Whether there is a row.
+    bool Step(const Statement& statement) {
+        const int code = sqlite3_step(statement.get());
+        if (code != SQLITE_ROW && code != SQLITE_DONE) Check(code);
+        return code == SQLITE_ROW;
+    }
+
+    Owned<sqlite3, sqlite3_close> m_connection;
+};
+
+SqlitePreferences::SqlitePreferences(const DataFolder& folder) : m_path(folder.File("prefs.db")) {
+    std::error_code unknown;  // a file that can't be looked at may still be there
+    if (fs::status(m_path, unknown).type() != fs::file_type::not_found) Load();
+}
+
+SqlitePreferences::~SqlitePreferences() {
+    if (m_database) m_database->FoldLogAtClose(true);
+}
+
+void SqlitePreferences::Delete(std::string_view key) {
+    if (m_values.erase(std::string(key))) m_changed.emplace(key);
+}
+
+void SqlitePreferences::Commit() {
+    if (m_changed.empty()) return;
+    try {
+        if (!m_database) m_database = Database::OpenForWriting(m_path);
+        m_database->Write(m_changed, m_values);
+        m_changed.clear();
+        m_failing = false;
+        ++m_commitCount;
+    } catch (const Failure& failure) {
+        m_database.reset();
+        if (std::exchange(m_failing, true)) return;
+        if (failure.Damaged() && SetAside(failure.Message)) return Commit();
+        Log::Error("Cannot save to {}: {}. The game will keep trying.", m_path, failure.Message);
+    }
+}
+
+void SqlitePreferences::Set(std::string_view key, Value value) {
+    const auto [entry, added] = m_values.try_emplace(std::string(key));
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    m_changed.emplace(key);
+}
+
+void SqlitePreferences::Load() {
+    try {
+        m_values = Database::ReadAll(m_path);
+    } catch (const Failure& failure) {
+        if (failure.Damaged() && SetAside(failure.Message)) return;
+        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}.", m_path, failure.Message));
+    }
+}
+
+bool SqlitePreferences::SetAside(std::string_view reason) {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", m_path, number);
+    }
+    fs::rename(m_path, aside, error);
+    if (error) return false;
+    for (const char* companion : {"-wal", "-shm"}) fs::rename(m_path + companion, aside + companion, error);
+
+    Log::Error("The saved game {} is damaged ({}). It is kept as {}.", m_path, reason, aside);
+    for (const auto& [key, value] : m_values) m_changed.insert(key);
+    return true;
+}
+
+}  // namespace Platform

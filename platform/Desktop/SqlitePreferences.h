@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <variant>
+
+#include "platform/Preferences.h"
+
+namespace Platform {
+
+class DataFolder;
+
+/// Preferences that are read from memory and stored in the data folder's "prefs.db", a commit a transaction.
+///
+/// A damaged file is renamed to "prefs.db.damaged-N", with an error line. A commit that fails is logged once, and its
+/// changes go with the next one.
+class SqlitePreferences final : public Preferences {
+public:
+    /// Throws `std::runtime_error` when a sound file can't be read now: a new game would later be saved over it.
+    explicit SqlitePreferences(const DataFolder& folder);
+    ~SqlitePreferences() override;
+
+    /// How many transactions have been stored. A commit with nothing changed is none.
+    int CommitCount() const { return m_commitCount; }
+
+    bool Has(std::string_view key) const override { return m_values.contains(key); }
+    int GetInt(std::string_view key, int fallback) const override { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback) const override { return Get(key, fallback); }
+    std::string GetString(std::string_view key) const override { return Get(key, std::string()); }
+
+    void SetInt(std::string_view key, int value) override { Set(key, value); }
+    void SetFloat(std::string_view key, float value) override { Set(key, value); }
+    void SetString(std::string_view key, std::string value) override { Set(key, std::move(value)); }
+    void Delete(std::string_view key) override;
+    void Commit() override;
+
+private:
+    class Database;
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const auto found = m_values.find(key);
+        const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+
+    void Set(std::string_view key, Value value);
+    void Load();
+    /// Renames the damaged file, so that the next commit writes everything to a new one. False when it can't.
+    bool SetAside(std::string_view reason);
+
+    std::string m_path;
+    Values m_values;
+    std::set<std::string> m_changed;
+    std::unique_ptr<Database> m_database;  // from the first commit until one fails
+    int m_commitCount = 0;
+    bool m_failing = false;
+};
+
+}  // namespace Platform

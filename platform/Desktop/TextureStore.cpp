@@ -1,0 +1,114 @@
+#include "platform/Desktop/TextureStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+namespace {
+
+constexpr int SmallestLevel = 8;  // pixels along the shorter side
+constexpr int PageSize = 1024;
+constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
+
+static_assert(sizeof(Rgba) == sizeof(SDL_Color));
+
+}  // namespace
+
+std::optional<TextureId> TextureStore::Add(Bitmap picture) {
+    Entry entry{picture.Width, picture.Height, picture.Opaque()};
+    while (true) {
+        if (!entry.Opaque) picture.BleedColors();
+        if (!entry.Levels.emplace_back(Upload(picture))) return std::nullopt;
+        if (std::min(picture.Width, picture.Height) < 2 * SmallestLevel) return Store(std::move(entry));
+        picture = picture.Halved();
+    }
+}
+
+Glyph TextureStore::Pack(const Bitmap& picture) {
+    const int width = picture.Width + PageGap, height = picture.Height + PageGap;
+    if (picture.Pixels.empty() || std::max(width, height) + PageGap > PageSize) return {};
+
+    if (m_shelf.X + width > PageSize) m_shelf = {m_shelf.Page, PageGap, m_shelf.Y + m_shelf.Height};
+    if (m_shelf.Page == 0 || m_shelf.Y + height > PageSize) {
+        Entry page{PageSize, PageSize};
+        if (!page.Levels.emplace_back(Upload(Bitmap(PageSize, PageSize)))) return {};
+        m_shelf = {Store(std::move(page)), PageGap, PageGap};
+    }
+    const SDL_Rect area{m_shelf.X, m_shelf.Y, picture.Width, picture.Height};
+    SDL_UpdateTexture(m_entries[m_shelf.Page - 1].Levels[0].get(), &area, picture.Pixels.data(), picture.Pitch());
+    m_shelf.X += width;
+    m_shelf.Height = std::max(m_shelf.Height, height);
+
+    return {.Texture = m_shelf.Page,
+            .U0 = float(area.x) / PageSize,
+            .V0 = float(area.y) / PageSize,
+            .U1 = float(area.x + area.w) / PageSize,
+            .V1 = float(area.y + area.h) / PageSize,
+            .Width = float(area.w),
+            .Height = float(area.h)};
+}
+
+void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) const {
+    vertices = vertices.first(vertices.size() / 3 * 3);
+    if (texture <= 0 || texture > int(m_entries.size())) return Submit(nullptr, true, vertices, blend);
+
+    const Entry& entry = m_entries[texture - 1];
+    while (!vertices.empty()) {
+        const std::size_t level = LevelFor(entry, &vertices[0]);
+        std::size_t count = 3;
+        while (count < vertices.size() && LevelFor(entry, &vertices[count]) == level) count += 3;
+        Submit(entry.Levels[level].get(), entry.Opaque, vertices.first(count), blend);
+        vertices = vertices.subspan(count);
+    }
+}
+
+std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
+    if (entry.Levels.size() == 1) return 0;
+    const Vertex &a = triangle[0], &b = triangle[1], &c = triangle[2];
+    const float x1 = b.X - a.X, y1 = b.Y - a.Y, u1 = (b.U - a.U) * entry.Width, v1 = (b.V - a.V) * entry.Height;
+    const float x2 = c.X - a.X, y2 = c.Y - a.Y, u2 = (c.U - a.U) * entry.Width, v2 = (c.V - a.V) * entry.Height;
+
+    // The screen pixels that a texel covers along each of the picture's axes. The larger decides, so that the squeezed
+    // edge of a sliced picture stays as sharp as its corners.
+    const float texelArea = std::abs(u1 * v2 - u2 * v1);
+    const float alongU = std::hypot(x1 * v2 - x2 * v1, y1 * v2 - y2 * v1) / texelArea;
+    const float alongV = std::hypot(x2 * u1 - x1 * u2, y2 * u1 - y1 * u2) / texelArea;
+
+    // Linear filtering skips no texel down to half size. The limit is a little above, so that the two triangles of a
+    // picture at exactly half size agree.
+    std::size_t level = 0;
+    for (float scale = std::max(alongU, alongV); scale < 0.51f && level + 1 < entry.Levels.size(); scale *= 2) ++level;
+    return level;
+}
+
+Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
+    Sdl::Texture texture(
+        SDL_CreateTexture(m_renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, picture.Pixels.data(), picture.Pitch()) != 0) return {};
+    return texture;
+}
+
+TextureId TextureStore::Store(Entry entry) {
+    m_entries.push_back(std::move(entry));
+    return TextureId(m_entries.size());
+}
+
+void TextureStore::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices, Blend blend) const {
+    if (vertices.empty()) return;
+    // Blending is much of the cost of a backdrop where there is no graphics card.
+    const bool covers = opaque && std::ranges::all_of(vertices, [](const Vertex& v) { return v.Color.A == 255; });
+    const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD
+                               : covers            ? SDL_BLENDMODE_NONE
+                                                   : SDL_BLENDMODE_BLEND;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_renderer, mode);
+    }
+    const Vertex& first = vertices.front();
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(m_renderer, texture, &first.X, Stride, reinterpret_cast<const SDL_Color*>(&first.Color),
+                          Stride, &first.U, Stride, int(vertices.size()), nullptr, 0, 0);
+}
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Services.h"
+#include "standins/Backstage.h"
+#include "standins/LocalHaptics.h"
+#include "standins/LocalNotifications.h"
+#include "standins/LocalStoreReview.h"
+
+namespace Platform {
+class DataFolder;
+}
+
+namespace StandIns {
+
+/// Local versions of what only a phone or a vendor has. They send nothing anywhere, and report to the data folder's
+/// "services.jsonl". `Behaviour` sets how they act, and `Calls` reads back what they were told.
+class LocalServices final : public Platform::Services, public Backstage {
+public:
+    LocalServices(const Platform::DataFolder& folder, const Platform::Clock& clock);
+
+    LocalNotifications& GetNotifications() override { return m_notifications; }
+    LocalHaptics& GetHaptics() override { return m_haptics; }
+    LocalStoreReview& GetStoreReview() override { return m_storeReview; }
+
+    void Poll() override;
+
+private:
+    LocalNotifications m_notifications;
+    LocalHaptics m_haptics{*this};
+    LocalStoreReview m_storeReview{*this};
+};
+
+}  // namespace StandIns
