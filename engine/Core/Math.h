@@ -106,6 +106,11 @@ constexpr float Clamp01(float value) {
     return std::clamp(value, 0.f, 1.f);
 }
 
+/// Eases in and out of a run from 0 to 1.
+constexpr float SmoothStep(float t) {
+    return t * t * (3 - 2 * t);
+}
+
 /// Wraps `t` into [0, length].
 inline float Repeat(float t, float length) {
     return std::min(std::max(t - std::floor(t / length) * length, 0.f), length);

@@ -43,6 +43,7 @@ public:
     void Trigger(const std::string& name);
 
 private:
+    void Play(const AnimationClip& clip);
     void OnEnable() override;
     void OnUpdate() override;
 

@@ -25,9 +25,9 @@ public:
 class VirtualCamera : public Component {
 public:
     struct NoiseStage {
-        float Amplitude = 0;  // as a multiple of `Reach`
-        float Reach = 0.3f;   // world units
-        float Frequency = 18;
+        float Amplitude = 0;   // as a multiple of `Reach`
+        float Reach = 0.3f;    // world units
+        float Frequency = 18;  // about this many swings a second
     };
 
     int Priority = 0;
@@ -52,6 +52,8 @@ private:
         float Size = 0;
     };
 
+    /// The least size at which a view from there shows all of the box.
+    float SizeToShow(Rect box, Vec2 position, float aspect) const;
     /// Moves the view on by a frame, and gives it.
     Shot Follow(float aspect, float seconds);
 
@@ -69,6 +71,8 @@ public:
     Event<> Moved;
 
 private:
+    /// Of equals, the live one stays.
+    VirtualCamera* FirstInPriority() const;
     void OnLateUpdate() override;
 
     Ref<VirtualCamera> m_live;

@@ -28,10 +28,10 @@ struct ParticleStyle {
     float Gravity = 0;     // downward acceleration
     float Drag = 0;        // the share of its speed that a particle loses in a second, roughly
 
-    Between Size{1, 1};  // width at birth
-    float Growth = 1;    // the size at death, as a multiple
-    Between Spin;        // degrees a second; a spinning particle starts at any angle
-    bool FaceVelocity = false;
+    Between Size{1, 1};         // width at birth
+    float Growth = 1;           // the size at death, as a multiple
+    Between Spin;               // degrees a second; a spinning particle starts at any angle
+    bool FaceVelocity = false;  // points the picture's right side the way it flies
 
     std::vector<Color> Colors{Color::White};  // one of them for each particle
     float FadeFrom = 0.5f;                    // the share of its life after which it fades away
@@ -53,16 +53,22 @@ public:
 private:
     struct Particle {
         const Sprite* Picture;
-        Vec2 Position, Velocity;
+        Vec2 Position;  // in the world
+        Vec2 Velocity;  // along the world's axes, in the emitter's units
         float Age, Lifetime, Size, Angle, Spin;
         Color Tint;
     };
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
-    void Emit();
+    Particle& Emit(const Pose& from);
+    void Move(Particle& particle, float seconds, float unit) const;
+    float Pick(ParticleStyle::Between range);
 
     std::vector<Particle> m_particles;
+    std::uint64_t m_chance;  // its own, so that a change of looks never changes how a fight goes
+    Vec2 m_lastPosition;
     float m_time = 0, m_owed = 0;
     bool m_burstDue = false;
 };

@@ -15,6 +15,9 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    bool m_held = false;
 };
 
 }  // namespace Engine

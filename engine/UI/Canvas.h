@@ -8,7 +8,7 @@ namespace Engine {
 ///
 /// An overlay canvas sizes and scales its object to cover the screen. It is never smaller than the design size, so on
 /// a 4:3 screen it is 1920×1440, and on 21:9 it is 2520×1080. Overlays are stacked by sorting order.
-/// A world canvas is drawn among the sprites, and takes no input.
+/// A world canvas is drawn among the sprites, and takes no input. Canvases do not nest.
 class Canvas : public Drawable {
 public:
     static constexpr Vec2 DesignSize{1920, 1080};
@@ -29,6 +29,7 @@ private:
     void OnDisable() override;
 
     Space m_space;
+    Vec2 m_fittedTo;  // a size of the screen
 };
 
 /// Fades all on and below its object, and can let the pointer through it.

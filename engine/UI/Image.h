@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Assets/Sprite.h"
+#include "engine/Core/Pose.h"
 #include "engine/Render/Material.h"
 #include "engine/UI/Graphic.h"
 
@@ -33,6 +34,11 @@ public:
     explicit Image(const Sprite* picture = nullptr, Fit fitting = Fit::Stretch) : Picture(picture), Fitting(fitting) {}
 
     void Draw(Painter& painter) override;
+
+private:
+    /// Where the whole picture would be, uncut.
+    Rect PictureRect() const;
+    void DrawLayer(Painter& painter, const Pose& pose, int texture, Color tint) const;
 };
 
 }  // namespace Engine

@@ -17,6 +17,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Where something of that size stands inside the padding.
+    Rect Aligned(Vec2 size) const;
 };
 
 /// One line, from left to right.
@@ -27,7 +29,8 @@ public:
     void Arrange() override;
 };
 
-/// Lines of equal cells, from the top left. A last line that is not full is aligned by itself.
+/// Lines of equal cells, from the top left, with a child in the middle of each. A last line that is not full is aligned
+/// by itself.
 class GridLayout : public Layout {
 public:
     Vec2 CellSize{100, 100};

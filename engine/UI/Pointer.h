@@ -6,7 +6,9 @@
 //
 // An event goes to the topmost hit, and climbs to the first object with an enabled listener of its kind; all such
 // listeners on that object hear it. "Up" goes to the object that heard "down", and the drag events to the one that
-// was found at the press, wherever the pointer is by then. A drag begins after 10 pixels.
+// was found at the press, wherever the pointer is by then. A drag begins after 10 pixels, if anything listens
+// for it. When it takes the press away from an object further in, as a list does from its button, that one hears "up"
+// at once.
 // A release is: up, click (if there was no drag, and the pointer is still over what it pressed), drop (after a drag),
 // end of drag. What lies under the pointer is looked up before any of those. Losing focus releases the pointer, with
 // no click and no drop.

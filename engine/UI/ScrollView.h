@@ -27,9 +27,19 @@ public:
 private:
     void OnDisable() override;
     void OnLateUpdate() override;
+    void Glide(float seconds);
+
+    // An offset is how far the content has slid from its left or top end, in the view's own units.
+    float Along(Vec2 local) const;
+    float Range() const;
+    float Clamped(float offset) const;
+    float Offset() const;
+    void SetOffset(float offset);
 
     bool m_dragging = false;
-    float m_velocity = 0;
+    float m_grip = 0;  // the offset, less the pointer's place along the view
+    float m_lastOffset = 0, m_velocity = 0;
+    float m_wheelLeft = 0;  // what the wheel has asked for and not got yet
 };
 
 }  // namespace Engine

@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Core/Pose.h"
 #include "engine/UI/Graphic.h"
 
 namespace Engine {
 
 /// UTF-8 text in the game's font. It wraps at spaces and line breaks, and shrinks until it fits its rectangle with
-/// no word broken. Its colour is its tint.
+/// no word broken. Its colour is its tint. A width or height of 0 sets no limit.
 class Text : public Graphic {
 public:
     std::string Value;
@@ -24,11 +25,19 @@ public:
 
     /// The font size at which it fits.
     float FittedSize();
+    int LineCount();
     void Draw(Painter& painter) override;
 
 private:
     struct Layout;
+    /// One coat of all the letters: the shadow, the outline or the fill.
+    struct Pass {
+        int GlyphSize = 0, Outline = 0;  // pixels
+        float Drop = 0;                  // as a fraction of the font size
+        Color Tint;
+    };
 
+    void DrawPass(Painter& painter, const Pose& pose, const Pass& pass) const;
     /// Laid out again only when the text, the font size or the rectangle has changed.
     const Layout& CurrentLayout();
 

@@ -21,6 +21,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
 
 private:
+    bool HasKeyboard() const;
+    void OnDisable() override;
     void OnLateUpdate() override;
 };
 

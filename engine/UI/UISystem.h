@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Core/Module.h"
-#include "engine/UI/Pointer.h"
+#include "engine/UI/PointerRouter.h"
 #include "platform/Input.h"
 
 namespace Engine {
@@ -18,10 +18,12 @@ public:
     std::vector<Canvas*> Overlays;  // the enabled ones
     std::vector<Layout*> Layouts;   // the enabled ones
     Ref<TextField> Keyboard;
+    PointerRouter Router;
 
     void FitCanvases();
     /// Takes the pointer, wheel and keyboard events, and the loss of focus; ignores the rest.
     void Handle(const Platform::InputEvent& event);
+    /// Then tells the hover listeners of whatever has come under the pointer, or gone, during the frame.
     void ArrangeLayouts();
 };
 

@@ -1,0 +1,26 @@
+#include "engine/Render/SpriteRenderer.h"
+
+#include "engine/Core/Object.h"
+
+namespace Engine {
+
+SpriteRenderer::SpriteRenderer(const Sprite* picture, int sortingOrder) : Picture(picture) {
+    SortingOrder = sortingOrder;
+}
+
+void SpriteRenderer::Draw(Painter& painter) {
+    if (!Picture || Tint.a <= 0) return;
+
+    const Pose pose = Owner().DrawnPose();
+    const Vec2 size = Picture->Size / PixelsPerUnit;
+    const Rect rect = Centered(Offset, TiledSize.value_or(size));
+    painter.Blending = Blending;
+    if (TiledSize) {
+        painter.Tiles(Picture->Texture(), pose, rect, size, Tint);
+    } else {
+        painter.Quad(Picture->Texture(), pose, rect, Tint);
+    }
+    painter.Blending = Blend::Normal;
+}
+
+}  // namespace Engine
