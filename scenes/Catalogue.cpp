@@ -1,7 +1,36 @@
 #include "scenes/Catalogue.h"
 
-namespace Korvex {
+#include "scenes/Loading/LoadingScene.h"
 
-void RegisterScenes(const SceneOptions&) {}
+namespace Korvex {
+namespace {
+
+/// Gives every picture of a folder the address that has its name between `before` and `after`.
+void RegisterFolder(std::string_view folder, std::string_view before, std::string_view after) {
+    for (const std::string& name : Assets::SpriteNames(folder)) {
+        Assets::RegisterSprite(fmt::format("{}{}{}", before, name, after), fmt::format("{}/{}", folder, name));
+    }
+}
+
+void RegisterPictures() {
+    RegisterFolder("parts", "T_Icons_SP[T_Icon_", "]");
+    RegisterFolder("boxes", "Assets/_Korvex/Art/UI/Lootboxes/T_LootBox_", ".png");
+    for (int arena = 1; arena <= 4; ++arena) {
+        Assets::RegisterSprite(fmt::format("Assets/_Korvex/_Brumwick/Art/Background/Enviroment_{}.png", arena),
+                               fmt::format("backdrops/arena_{}", arena));
+    }
+    Assets::RegisterSprite("Resource/RATING.png", "icons/trophy");
+    Assets::RegisterSprite("Resource/SOFT.png", "icons/star");
+}
+
+}  // namespace
+
+void RegisterScenes(const SceneOptions&) {
+    RegisterPictures();
+
+    Scenes::Register("Loading", BuildLoadingScene);
+    Scenes::Register("Lobby", [](Object&) {});
+    Scenes::Register("Combat", [](Object&) {});
+}
 
 }  // namespace Korvex
