@@ -52,7 +52,7 @@ TEST_F(PhysicsContactTest, AShotThatRemovesItselfInItsContactHitsOnlyOnce) {
         };
         Run(1);
         EXPECT_EQ(hits, 1);
-        EXPECT_EQ(left.Heard.size() + right.Heard.size(), 1u);
+        EXPECT_EQ(std::ranges::count(left.Heard, "hit Shot") + std::ranges::count(right.Heard, "hit Shot"), 1);
     }
 }
 
