@@ -12,7 +12,10 @@ protected:
 
     template <class Kind>
     Kind CountSeconds() {
-        for (;; co_await Seconds(1)) ++Steps;
+        while (true) {
+            ++Steps;
+            co_await Seconds(1);
+        }
     }
 
     Routine Do(std::function<void()> deed) {
