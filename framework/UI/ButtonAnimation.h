@@ -40,6 +40,7 @@ protected:
     void RunUpAnimation(bool bScaleUp, Vec2 StartScale);
 
 private:
+    Object& Scaled() const { return transformToScale ? *transformToScale : Owner(); }
     Tween ScaleTo(Vec2 Scale, float Duration);
 
     Vec2 _startScale;

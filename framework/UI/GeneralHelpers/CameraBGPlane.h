@@ -11,10 +11,8 @@ namespace NoxPlugin {
 class CameraBGPlane : public Component {
 public:
     std::shared_ptr<Material> BGPlaneMat;  // its gradient: top left, top right, bottom left, bottom right
-    bool bOrtho = false;                   // sized by the camera's own size, not by the two values below
-    float FieldOfView = 60;                // degrees
-    float FarPlane = 1000;
-    float Scale = 0;  // of the plane, when above 0
+    bool bOrtho = false;                   // only as wide as the view is tall; otherwise it fills the view
+    float Scale = 0;                       // of the plane, when above 0
 
     /// Builds a plane; done at creation.
     void InitBackground();
