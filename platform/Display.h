@@ -54,8 +54,8 @@ public:
 
     /// Decodes a PNG. A picture that can't be decoded gives none.
     virtual std::optional<TextureId> CreateTexture(std::string_view png) = 0;
-    /// Whether nothing shows through any pixel of it. A display that does not know only draws more than it must.
-    virtual bool IsOpaque(TextureId) const { return false; }
+    /// Whether nothing shows through any pixel of it.
+    virtual bool IsOpaque(TextureId texture) const = 0;
 
     virtual FontMetrics Font() const = 0;
     /// How far the pen moves for a character, as a fraction of the font size.

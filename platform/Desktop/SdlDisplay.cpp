@@ -42,6 +42,10 @@ std::optional<TextureId> SdlDisplay::CreateTexture(std::string_view png) {
     return picture ? Started().Textures.Add(std::move(*picture)) : std::nullopt;
 }
 
+bool SdlDisplay::IsOpaque(TextureId texture) const {
+    return m_driver && m_driver->Textures.IsOpaque(texture);
+}
+
 FontMetrics SdlDisplay::Font() const {
     return m_typeface->Metrics();
 }

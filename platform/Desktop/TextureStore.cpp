@@ -48,6 +48,10 @@ Glyph TextureStore::Pack(const Bitmap& picture) {
             .Height = float(area.h)};
 }
 
+bool TextureStore::IsOpaque(TextureId texture) const {
+    return texture > 0 && texture <= int(m_entries.size()) && m_entries[texture - 1].Opaque;
+}
+
 void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) const {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (texture <= 0 || texture > int(m_entries.size())) return Submit(nullptr, true, vertices, blend);

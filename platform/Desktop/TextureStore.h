@@ -17,6 +17,7 @@ public:
     /// Gives its texture, coordinates and size, which is zero when there is no room for it.
     Glyph Pack(const Bitmap& picture);
 
+    bool IsOpaque(TextureId texture) const;
     void Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) const;
 
 private:

@@ -1,0 +1,256 @@
+#include <set>
+
+#include "engine/Core/World.h"
+#include "engine/Render/Animator.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/CameraRig.h"
+#include "engine/Render/ParticleEmitter.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
+#include "tests/engine/UITest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Notes what it is asked to draw, and leaves the questions to the real display.
+class DisplayRecorder final : public Platform::Display {
+public:
+    struct Batch {
+        std::vector<Platform::Vertex> Vertices;
+        std::optional<Platform::PixelRect> Clip;
+    };
+    std::vector<Batch> Batches;
+
+    Platform::PixelRect Bounds() const override { return m_real.Bounds(); }
+    Platform::PixelRect SafeArea() const override { return m_real.SafeArea(); }
+    std::optional<Platform::TextureId> CreateTexture(std::string_view png) override {
+        return m_real.CreateTexture(png);
+    }
+    bool IsOpaque(Platform::TextureId texture) const override { return m_real.IsOpaque(texture); }
+    Platform::FontMetrics Font() const override { return m_real.Font(); }
+    float Advance(char32_t character) override { return m_real.Advance(character); }
+    const Platform::Glyph& GetGlyph(char32_t character, int size, int outline) override {
+        return m_real.GetGlyph(character, size, outline);
+    }
+    void BeginFrame(Platform::Rgba) override {}
+    void SetClip(std::optional<Platform::PixelRect> clip) override { m_clip = clip; }
+    void DrawTriangles(Platform::TextureId, std::span<const Platform::Vertex> vertices, Blend) override {
+        Batches.push_back({{vertices.begin(), vertices.end()}, m_clip});
+    }
+    void EndFrame() override {}
+
+private:
+    Platform::Display& m_real = GetDevice().GetDisplay();
+    std::optional<Platform::PixelRect> m_clip;
+};
+
+class DrawingTest : public UITest {
+protected:
+    std::vector<DisplayRecorder::Batch> Drawn() {
+        DisplayRecorder display;
+        Painter painter(display);
+        Root->Require<Canvas>().Draw(painter);
+        painter.Flush();
+        return display.Batches;
+    }
+
+    /// The box around all that is drawn, in screen pixels from the bottom left.
+    Rect DrawnBox() {
+        std::optional<Rect> box;
+        for (const auto& batch : Drawn()) {
+            for (const Platform::Vertex& vertex : batch.Vertices) {
+                const Vec2 point{std::round(vertex.X), std::round(Screen::Size().y - vertex.Y)};
+                box = Union(box.value_or(Rect{point, point}), {point, point});
+            }
+        }
+        return box.value_or(Rect{});
+    }
+
+    static Image& Square(Object& parent) {
+        return parent.AddChild("square").Sized({100, 100}).Add<Image>(nullptr, Image::Fit::Plain);
+    }
+};
+
+TEST_F(DrawingTest, GroupsClipsAndLockedButtonsActOnTheirSubtreeAlone) {
+    Object& panel = Root->AddChild("panel").Sized({60, 40});
+    panel.Add<CanvasGroup>().Alpha = 0.2f;
+    panel.Add<ClipArea>();
+    panel.Add<Button>().Interactable = false;
+    Square(panel);
+    Square(panel).Owner().SetLocalPosition({0, 200});  // clipped away
+    Square(*Root);
+    Square(*Root).Owner().SetLocalPosition({2000, 0});  // off the screen
+    Square(*Root);
+
+    const auto batches = Drawn();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Vertices.size(), 6u);
+    EXPECT_EQ(batches[0].Clip, (Platform::PixelRect{930, 520, 60, 40}));
+    EXPECT_EQ(batches[0].Vertices[0].Color.A, 51);
+    EXPECT_LT(batches[0].Vertices[0].Color.R, 200);
+    EXPECT_EQ(batches[1].Vertices.size(), 12u);
+    EXPECT_FALSE(batches[1].Clip);
+    EXPECT_EQ(batches[1].Vertices[0].Color.A, 255);
+    EXPECT_EQ(batches[1].Vertices[0].Color.R, 255);
+}
+
+TEST_F(DrawingTest, OnlyAnOpaqueFullScreenPictureSparesWhatIsBeneathIt) {
+    UseScreen(1000, 700);
+    Square(*Root);
+    auto& cover = Root->AddChild("cover").Stretch().Add<Image>(Assets::GetSprite("backdrops/blueprint"));
+    for (const Image::Fit fitting : {Image::Fit::Cover, Image::Fit::Tile}) {
+        cover.Fitting = fitting;
+        cover.Tint.a = 1;
+        EXPECT_EQ(Drawn().size(), 1u);
+        cover.Tint.a = 0.9f;
+        EXPECT_EQ(Drawn().size(), 2u);
+    }
+    cover.Tint.a = 1;
+    cover.FillAmount = 0.99f;
+    EXPECT_EQ(Drawn().size(), 2u);
+    cover.FillAmount = 1;
+    cover.Picture = Assets::GetSprite("ui/glow");
+    EXPECT_EQ(Drawn().size(), 2u);
+}
+
+TEST_F(DrawingTest, AFillCutsEveryFitting) {
+    Sprite picture = *Assets::GetSprite("ui/panel");
+    picture.Size = {30, 30};
+    picture.Border = Margins::All(10);
+    Image& image = Square(*Root);
+    image.Owner().Sized({200, 100}).SetPosition({100, 50});
+    image.Picture = &picture;
+    image.Filling = Image::FillFrom::Left;
+    image.FillAmount = 0.25f;
+    using enum Image::Fit;
+    for (const Image::Fit fitting : {Stretch, Contain, Cover, Tile, Plain}) {
+        image.Fitting = fitting;
+        EXPECT_EQ(DrawnBox(), (fitting == Contain ? Rect{{50, 0}, {75, 100}} : Rect{{0, 0}, {50, 100}}));
+    }
+}
+
+TEST_F(DrawingTest, CapitalsAreCentredAndAGrowingTextReusesItsGlyphs) {
+    auto& text = Root->AddChild("text").Sized({400, 100}).Add<Text>("H");
+    EXPECT_LE((DrawnBox().Center() - Vec2{960, 540}).Length(), 1.5f);
+
+    std::set<std::pair<float, float>> glyphs;
+    for (int i = 0; i < 60; ++i) {
+        text.Owner().SetLocalScale(1 + float(i) / 60);
+        const Platform::Vertex corner = Drawn().at(0).Vertices[0];
+        glyphs.insert({corner.U, corner.V});
+    }
+    EXPECT_THAT(glyphs.size(), testing::AllOf(testing::Ge(2u), testing::Le(5u)));
+}
+
+TEST_F(DrawingTest, ParticlesFlyByTheirEmittersScaleMirrorAndTurnAndStayBehind) {
+    Object& nozzle = Root->AddChild("nozzle").SetLocalScale({-2, 2}).AddChild("emitter").SetLocalRotation(90);
+    nozzle.Add<ParticleEmitter>(ParticleStyle{
+        .Burst = 1, .Lifetime = {2, 2}, .Speed = {100, 100}, .Direction = 90, .Spread = 0, .Size = {10, 10}});
+    nozzle.SetPosition({500, 300});
+    Frame();
+    nozzle.SetPosition({});
+    Run(1);
+    EXPECT_EQ(DrawnBox(), Centered({700, 300}, {20, 20}));
+}
+
+TEST_F(DrawingTest, AnEmitterPlaysForItsDurationEachTimeItIsEnabled) {
+    auto& emitter =
+        Object::Create("smoke").Add<ParticleEmitter>(ParticleStyle{.Burst = 5, .Rate = 21, .Duration = 0.5f});
+    Run(0.9);
+    EXPECT_EQ(emitter.Count(), 15);
+    Run(0.7);
+    EXPECT_EQ(emitter.Count(), 0);
+
+    for (int i = 0; i < 2; ++i) {
+        emitter.Owner().SetActive(false).SetActive(true);
+        Frame();
+        EXPECT_EQ(emitter.Count(), 5);
+    }
+}
+
+TEST_F(DrawingTest, AnAnimatorLoopsItsIdleClipAndReturnsToItAfterATrigger) {
+    using enum AnimationTrack::Property;
+    Object& box = Object::Create("box");
+    Object& flash = box.AddChild("flash");
+    auto& animator = box.Add<Animator>(AnimationClip{{{box, X, {{0, 0}, {1, 60}}, false}}});
+    animator.Triggered["hit"] = {{{box, Y, {{0, 0}, {0.5f, 8}}}, {flash, Active, {{0, 1}, {0.25f, 0}, {0.5f, 1}}}}};
+    Run(1.5);
+    EXPECT_NEAR(box.Position().x, 30, 0.01);
+
+    animator.Trigger("hit");
+    Run(0.4);
+    EXPECT_FALSE(flash.Active());
+    Run(0.2);
+    EXPECT_TRUE(flash.Active());
+    EXPECT_EQ(box.Position().y, 8);
+    EXPECT_NEAR(box.Position().x, 6, 1.01);
+
+    animator.Trigger("nothing");
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+class CameraRigTest : public UITest {
+protected:
+    Ref<Camera> Eye;
+    Ref<VirtualCamera> Opening, Fight;
+    Ref<Object> Left, Right;
+
+    void BuildRig() {
+        Left = Object::Create("left").SetPosition({-4, 1});
+        Right = Object::Create("right").SetPosition({24, 1});
+        Opening = Object::Create("opening").Add<VirtualCamera>();
+        Fight = Object::Create("fight").Add<VirtualCamera>();
+        Fight->Group = Fight->Owner().Add<TargetGroup>();
+        Fight->Group->Members = {{Left, 1, 1}, {Right, 1, 1}};
+        Fight->Padding = Margins::All(1);
+        Eye = Object::Create("camera").Add<Camera>();
+        Eye->Owner().Add<CameraRig>().Views = {Opening, Fight};
+    }
+};
+
+TEST_F(CameraRigTest, KeepsFastMembersInFrameAndTheGroundInPlaceOnEveryScreen) {
+    for (const int width : {960, 1280, 1680}) {
+        UseScreen(width, 720);
+        BuildRig();
+        Fight->Priority = 1;
+        Fight->GroundShare = 0.2f;
+        for (int i = 0; i < 120; ++i) {
+            Object& runaway = i < 60 ? *Left : *Right;
+            runaway.SetPosition(runaway.Position() + (i < 60 ? Vec2{-0.7f, 0} : Vec2{-0.7f, 1}));
+            Frame();
+            for (const Object* member : {Left.Get(), Right.Get()}) {
+                ASSERT_TRUE((Rect{{}, Screen::Size()}.Contains(Eye->WorldToScreen(member->Position())))) << i;
+            }
+            ASSERT_NEAR(Eye->WorldToScreen({}).y, 144, 0.01);
+        }
+    }
+}
+
+TEST_F(CameraRigTest, BlendsToAHigherPriorityAndShakesWithoutTouchingChance) {
+    BuildRig();
+    Frame();
+    Fight->Priority = 10;
+    Run(0.5);
+    EXPECT_NEAR(Eye->Owner().Position().x, 5, 0.01);
+    Run(0.6);
+    const Vec2 rest = Eye->Owner().Position();
+    EXPECT_EQ(rest, (Vec2{10, 1}));
+    EXPECT_FLOAT_EQ(Eye->Size, 9);
+
+    const auto chance = World::Get().RandomState;
+    Fight->Noise = {.Amplitude = 1};
+    Frame();
+    EXPECT_THAT((Eye->Owner().Position() - rest).Length(), testing::AllOf(testing::Gt(0.02), testing::Lt(0.43)));
+    EXPECT_EQ(World::Get().RandomState, chance);
+
+    // With no one left to follow, it stays where it was.
+    Fight->Noise->Amplitude = 0;
+    Left->DestroyNow();
+    Right->SetActive(false);
+    Frame();
+    EXPECT_EQ(Eye->Owner().Position(), rest);
+}
+
+}  // namespace
