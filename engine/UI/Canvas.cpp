@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr float DimmedBrightness = 0.6f;
+constexpr float DimmedBrightness = 0.68f;
 
 /// Lets the object's group, clip area and button act on all that is drawn from now on.
 void ApplyEffects(const Object& object, Painter& painter) {
