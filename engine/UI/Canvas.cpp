@@ -25,7 +25,8 @@ void ApplyEffects(const Object& object, Painter& painter) {
     }
 }
 
-void DrawTree(const Object& object, Painter& painter) {
+/// Sets aside what floats, in `floating`.
+void DrawTree(const Object& object, Painter& painter, std::vector<const Object*>& floating) {
     if (!object.Active() || object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
 
     const float opacity = painter.Opacity, brightness = painter.Brightness;
@@ -37,7 +38,10 @@ void DrawTree(const Object& object, Painter& painter) {
             auto* drawable = dynamic_cast<Drawable*>(component.get());
             if (drawable && drawable->ActiveAndEnabled() && !drawable->DrawsChildren()) drawable->Draw(painter);
         }
-        for (int i = 0; i < object.ChildCount(); ++i) DrawTree(object.Child(i), painter);
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            const Object& child = object.Child(i);
+            child.Active() && child.Get<Floating>() ? floating.push_back(&child) : DrawTree(child, painter, floating);
+        }
     }
 
     painter.Opacity = opacity;
@@ -61,7 +65,9 @@ void Canvas::FitScreen() {
 }
 
 void Canvas::Draw(Painter& painter) {
-    DrawTree(Owner(), painter);
+    std::vector<const Object*> floating;
+    DrawTree(Owner(), painter, floating);
+    for (std::size_t i = 0; i < floating.size(); ++i) DrawTree(*floating[i], painter, floating);
 }
 
 void Canvas::OnEnable() {

@@ -42,4 +42,7 @@ public:
 /// Cuts what is on and below its object, and the hits on that, to its rectangle.
 class ClipArea : public Component {};
 
+/// Draws its object after the rest of the canvas, and unclipped: for a tooltip inside a list.
+class Floating : public Component {};
+
 }  // namespace Engine
