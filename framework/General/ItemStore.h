@@ -57,7 +57,7 @@ public:
     void Members(JsonRecord& json);
 
 private:
-    void EraseEntry(const std::string& type, const std::string& uid);
+    void EraseIfEmptied(const std::string& type, const std::string& uid);
 };
 
 }  // namespace NoxPlugin

@@ -45,6 +45,8 @@ private:
     Routine ChangeLanguageRoutine(Constants::Lang newLanguage);
     /// Leaves `loaded` alone when it fails.
     static Routine LoadLanguageData(Constants::Lang language, LocaleData* loaded);
+    /// False for data that was not loaded.
+    bool TakeLanguage(const LocaleData& data);
     void InitLocaleDictionary(const LocaleData& data);
 
     static inline Ref<Locale> s_ready;

@@ -16,6 +16,8 @@ struct LocaleEntry {
 
 /// One file of content/locale.
 struct LocaleData {
+    static constexpr char FilePrefix[] = "Locale_";  // and then the language code
+
     std::string LanguageCode;
     std::vector<LocaleEntry> Data;
 

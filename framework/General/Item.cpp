@@ -1,0 +1,40 @@
+#include "framework/General/Item.h"
+
+#include "framework/Utils/JsonRecord.h"
+#include "framework/Utils/Saturate.h"
+
+namespace NoxPlugin {
+
+Item Item::operator+(const Item& other) const {
+    return {Type, UID, SaturatingAdd(Amount, other.Amount), SaturatingAdd(MaxAmount, other.MaxAmount)};
+}
+
+Item Item::operator-(const Item& other) const {
+    return {Type, UID, SaturatingSubtract(Amount, other.Amount), SaturatingSubtract(MaxAmount, other.MaxAmount)};
+}
+
+std::string Item::ToString() const {
+    return fmt::format("Item: {}/{} [{}/{}]", Type, UID, Amount, MaxAmount);
+}
+
+void Item::Members(JsonRecord& json) {
+    json("Type", Type)("UID", UID)("Amount", Amount)("MaxAmount", MaxAmount);
+}
+
+ItemWithPrice ItemWithPrice::operator+(const ItemWithPrice& other) const {
+    ItemWithPrice sum = *this;
+    sum.Data = Data + other.Data;
+    return sum;
+}
+
+ItemWithPrice ItemWithPrice::operator-(const ItemWithPrice& other) const {
+    ItemWithPrice difference = *this;
+    difference.Data = Data - other.Data;
+    return difference;
+}
+
+void ItemWithPrice::Members(JsonRecord& json) {
+    json("Data", Data)("Cost", Cost);
+}
+
+}  // namespace NoxPlugin

@@ -1,0 +1,180 @@
+#include "framework/Utils/JsonRecord.h"
+
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace NoxPlugin {
+namespace {
+
+/// Far deeper than any record; a damaged text must not be able to exhaust the stack.
+constexpr int DeepestNesting = 64;
+
+/// Unwinds a read through the records' `Members`.
+struct ReadFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
+    if (depth > DeepestNesting) throw ReadFailure("nested too deeply");
+    return true;
+}
+
+}  // namespace
+
+std::string JsonRecord::Write(const Visit& visit) {
+    Json document;
+    JsonRecord root(document, Mode::Write);
+    visit(root);
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string JsonRecord::Read(std::string_view text, Mode mode, const Visit& visit) {
+    try {
+        Json document = Json::parse(text, RefuseDeepNesting);
+        JsonRecord root(document, mode);
+        visit(root);
+        return {};
+    } catch (const ReadFailure& failure) {
+        return failure.what();
+    } catch (const Json::exception& failure) {
+        // The parser quotes what it read last, which in a damaged record is not fit for a log line.
+        const std::string_view message = failure.what();
+        return std::string(message.substr(0, message.find("; last read")));
+    }
+}
+
+void JsonRecord::Check(bool holds, std::string_view problem) const {
+    if (holds || !Reading()) return;
+    const std::string path = Path();
+    throw ReadFailure(path.empty() ? std::string(problem) : fmt::format("{}: {}", path, problem));
+}
+
+std::string JsonRecord::Path() const {
+    if (!m_parent) return {};
+    const std::string above = m_parent->Path();
+    if (m_index >= 0) return fmt::format("{}[{}]", above, m_index);
+    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", m_name);
+}
+
+void JsonRecord::Scalar(bool& value) {
+    if (!Reading()) return void(*m_value = value);
+    Check(m_value->is_boolean(), "expected true or false");
+    value = m_value->get<bool>();
+}
+
+void JsonRecord::Scalar(int& value) {
+    std::int64_t wide = value;
+    Scalar(wide);
+    Check(std::in_range<int>(wide), "the number is out of range");
+    if (Reading()) value = int(wide);
+}
+
+void JsonRecord::Scalar(std::int64_t& value) {
+    if (!Reading()) return void(*m_value = value);
+    Check(m_value->is_number(), "expected an integer");
+    const double number = m_value->get<double>();
+    Check(number == std::trunc(number), "expected an integer");
+    const bool isSigned = m_value->type() == Json::value_t::number_integer;
+    Check(isSigned || std::abs(number) < 0x1p63, "the number is out of range");
+    value = m_value->get<std::int64_t>();
+}
+
+void JsonRecord::Scalar(float& value) {
+    double wide = 0;
+    if (!Reading()) {
+        // By way of the float's own shortest digits: 0.1f is written 0.1, not 0.10000000149011612.
+        char digits[32];
+        std::from_chars(digits, std::to_chars(digits, std::end(digits), value).ptr, wide);
+    }
+    Scalar(wide);
+    if (!Reading()) return;
+    // The largest float's shortest digits lie a little beyond it.
+    constexpr double largest = std::numeric_limits<float>::max();
+    Check(std::abs(wide) <= largest * (1 + 1e-7), "the number is out of range");
+    value = float(std::clamp(wide, -largest, largest));
+}
+
+void JsonRecord::Scalar(double& value) {
+    if (!Reading()) return void(*m_value = value);
+    Check(m_value->is_number(), "expected a number");
+    value = m_value->get<double>();
+}
+
+void JsonRecord::Scalar(std::string& value) {
+    if (!Reading()) return void(*m_value = value);
+    Check(IsText(), "expected a text");
+    value = m_value->get<std::string>();
+}
+
+void JsonRecord::Scalar(DateTime& value) {
+    if (!Reading()) return void(*m_value = value.ToIso8601());
+    std::string text;
+    Scalar(text);
+    const std::optional<DateTime> parsed = DateTime::Parse(text);
+    Check(parsed.has_value(), "expected a date and time");
+    value = *parsed;
+}
+
+void JsonRecord::Scalar(Color& value) {
+    if (!Reading()) {
+        std::string text = "#";
+        for (const float channel : {value.r, value.g, value.b, value.a}) {
+            text += fmt::format("{:02X}", RoundToInt(Clamp01(channel) * 255));
+        }
+        return Scalar(text);
+    }
+    std::string text;
+    Scalar(text);
+    if (text.size() == 7) text += "FF";
+    std::uint32_t rgba = 0;
+    const char* end = text.data() + text.size();
+    Check(text.size() == 9 && text[0] == '#' && std::from_chars(text.data() + 1, end, rgba, 16).ptr == end,
+          "expected a colour such as \"#FF8800\"");
+    value = Color::Hex(rgba >> 8, float(rgba & 255) / 255);
+}
+
+bool JsonRecord::IsNull() const {
+    return m_value->is_null();
+}
+
+bool JsonRecord::IsText() const {
+    return m_value->is_string();
+}
+
+void JsonRecord::BeginObject() {
+    if (!Reading()) *m_value = Json::object();
+    Check(m_value->is_object(), "expected an object");
+}
+
+void JsonRecord::EndObject() const {
+    if (m_mode != Mode::ReadStrictly) return;
+    for (const std::string& name : MemberNames()) {
+        Check(std::ranges::find(m_asked, name) != m_asked.end(), fmt::format("unknown member \"{}\"", name));
+    }
+}
+
+std::optional<JsonRecord> JsonRecord::Member(std::string_view name) {
+    const std::string key(name);
+    if (m_mode == Mode::ReadStrictly) m_asked.push_back(key);
+    if (Reading() && !m_value->contains(key)) return std::nullopt;
+    return JsonRecord((*m_value)[key], m_mode, this, name);
+}
+
+std::vector<std::string> JsonRecord::MemberNames() const {
+    std::vector<std::string> names;
+    for (const auto& member : m_value->items()) names.push_back(member.key());
+    return names;
+}
+
+int JsonRecord::BeginList() {
+    if (!Reading()) *m_value = Json::array();
+    Check(m_value->is_array(), "expected a list");
+    return int(m_value->size());
+}
+
+JsonRecord JsonRecord::Entry(int index) {
+    return JsonRecord((*m_value)[index], m_mode, this, {}, index);
+}
+
+}  // namespace NoxPlugin
