@@ -1,1 +1,42 @@
-int main() {}
+#include <cstdlib>
+#include <exception>
+
+#include "app/DesktopDevice.h"
+#include "engine/Assets/AssetLibrary.h"
+#include "engine/Core/Scenes.h"
+#include "engine/Runtime.h"
+#include "scenes/Catalogue.h"
+
+namespace {
+
+/// Larger pictures are backdrops, which come with a change of scene.
+constexpr int SmallPicturePixels = 512 * 512;
+
+void Play() {
+    App::DesktopDevice device;
+    Engine::Runtime game(device);
+    Korvex::RegisterScenes();
+    Engine::AssetLibrary::Get().PreloadSprites(SmallPicturePixels);
+    Engine::Scenes::Load("Loading");
+
+    for (game.RunFrame(); !game.QuitRequested(); game.RunFrame()) {
+        if (game.Paused()) {
+            device.GetInput().Wait();
+        } else {
+            game.Draw();
+        }
+    }
+}
+
+}  // namespace
+
+int main() {
+    try {
+        Play();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        Log::SetEnabled(true);
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -120,6 +120,12 @@ void HeadlessDevice::Push(InputEvent event) {
     m_parts->Queue.Events.push_back(std::move(event));
 }
 
+void HeadlessDevice::SetInBackground(bool background) {
+    using Kind = InputEvent::Kind;
+    Push({background ? Kind::FocusLost : Kind::Resumed});
+    Push({background ? Kind::Paused : Kind::FocusGained});
+}
+
 std::optional<Bitmap> HeadlessDevice::Screenshot() {
     return m_parts->Screen.Screenshot();
 }

@@ -43,6 +43,8 @@ public:
     void SkipWallClock(double seconds);
     /// Queues an event for the next frame.
     void Push(Platform::InputEvent event);
+    /// Queues a loss of focus and a pause, or their end.
+    void SetInBackground(bool background);
     /// The frame that was drawn last, or none.
     std::optional<Platform::Bitmap> Screenshot();
     /// Writes that frame as a PNG; false when it can't.

@@ -86,7 +86,7 @@ void SdlDisplay::DrawTriangles(TextureId texture, std::span<const Vertex> vertic
 }
 
 void SdlDisplay::EndFrame() {
-    if (m_target == Target::Window) return SDL_RenderPresent(Started().Window.Renderer());
+    if (m_target == Target::Window) return Started().Window.Present();
     // Reading a pixel back makes the driver finish the frame.
     m_hasFrame = Started().Read(1, 1).has_value();
 }

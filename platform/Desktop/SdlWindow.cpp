@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -10,6 +11,7 @@ namespace Platform {
 namespace {
 
 constexpr int MinWidth = 640, MinHeight = 360;
+constexpr int UsualRefreshRate = 60;  // Hz
 
 /// Left to choose, SDL would fall back to a driver that shows nothing, and the game would run unseen.
 std::vector<const char*> DisplayDrivers() {
@@ -35,6 +37,18 @@ SdlWindow::SdlWindow(int width, int height, bool visible) {
         if (Open(driver, width, height, visible)) return;
     }
     throw std::runtime_error(fmt::format("There is no display to draw on: {}.", SDL_GetError()));
+}
+
+void SdlWindow::Present() {
+    SDL_RenderPresent(m_renderer.get());
+
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window.get()), &mode);
+    // Rounded down, so that it does not get in the way of a driver that keeps time itself.
+    const Uint64 frameMs = 1000 / std::max(mode.refresh_rate, UsualRefreshRate);
+    const Uint64 spentMs = SDL_GetTicks64() - m_presentedAtMs;
+    if (spentMs < frameMs) SDL_Delay(Uint32(frameMs - spentMs));
+    m_presentedAtMs = SDL_GetTicks64();
 }
 
 bool SdlWindow::Open(const char* driver, int width, int height, bool visible) {

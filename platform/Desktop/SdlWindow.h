@@ -11,6 +11,8 @@ public:
     SdlWindow(int width, int height, bool visible);
 
     SDL_Renderer* Renderer() const { return m_renderer.get(); }
+    /// Shows the frame, no sooner than the screen can: where the driver does not wait for it, this does.
+    void Present();
 
 private:
     struct VideoDriver {
@@ -24,6 +26,7 @@ private:
     VideoDriver m_driver;
     Owned<SDL_Window, SDL_DestroyWindow> m_window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> m_renderer;
+    Uint64 m_presentedAtMs = 0;
 };
 
 }  // namespace Platform

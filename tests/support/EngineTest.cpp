@@ -53,8 +53,7 @@ void EngineTest::Tap(Vec2 at) {
 }
 
 void EngineTest::SetInBackground(bool background) {
-    Device->Push({background ? Kind::FocusLost : Kind::Resumed});
-    Device->Push({background ? Kind::Paused : Kind::FocusGained});
+    Device->SetInBackground(background);
     Frame();
 }
 

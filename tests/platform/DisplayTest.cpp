@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "platform/Desktop/FolderContent.h"
+#include "platform/Desktop/SdlDisplay.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+
+using namespace Platform;
+using Pixel = Bitmap::Pixel;
+
+namespace {
+
+constexpr Rgba Black{0, 0, 0}, White{};
+constexpr Pixel WhitePixel{255, 255, 255, 255}, BlackPixel{0, 0, 0, 255}, ClearBlack{0, 0, 0, 0};
+
+class DisplayTest : public ::testing::Test {
+protected:
+    FolderContent Files;
+    SdlDisplay Screen{Files, SdlDisplay::Target::Memory, 128, 128};
+
+    TextureId Paint(int size, const std::function<Pixel(int x, int y)>& pixel) {
+        Bitmap picture(size, size);
+        for (int i = 0; i < size * size; ++i) picture.Pixels[i] = pixel(i % size, i / size);
+        const TempFolder folder;
+        EXPECT_TRUE(picture.SavePng(folder.Path() + "/a.png"));
+        return Screen.CreateTexture(ReadFile(folder.Path() + "/a.png")).value();
+    }
+
+    /// Between two corners, in the colour of the first.
+    void Quad(TextureId texture, Vertex a, Vertex c, Blend blend = Blend::Normal) {
+        c.Color = a.Color;
+        const Vertex b{c.X, a.Y, a.Color, c.U, a.V}, d{a.X, c.Y, a.Color, a.U, c.V};
+        Screen.DrawTriangles(texture, std::array{a, b, c, a, c, d}, blend);
+    }
+
+    Bitmap Finish() {
+        Screen.EndFrame();
+        return Screen.Screenshot().value();
+    }
+
+    /// The darkest and the brightest green in an area.
+    static std::pair<int, int> Range(const Bitmap& frame, PixelRect area) {
+        const auto [darkest, brightest] = std::ranges::minmax(frame.Cropped(area).Pixels, {}, &Pixel::G);
+        return {darkest.G, brightest.G};
+    }
+};
+
+TEST_F(DisplayTest, BlendsAndClips) {
+    EXPECT_FALSE(Screen.CreateTexture("not a picture"));
+    const TextureId opaque = Paint(4, [](int, int) { return Pixel{.B = 0, .G = 200, .R = 100, .A = 255}; });
+    Screen.BeginFrame({0, 40, 0});
+    Quad(opaque, {0, 0}, {10, 10, {}, 1, 1});
+    Quad(opaque, {10, 0, {.A = 128}}, {20, 10, {}, 1, 1});
+    Quad(opaque, {20, 0}, {30, 10, {}, 1, 1}, Blend::Add);
+    Screen.SetClip(PixelRect{0, 20, 0, 50});
+    Quad(0, {0, 0}, {128, 128});
+    Screen.SetClip(PixelRect{0, 20, 10, 10});
+    Quad(0, {0, 0}, {128, 128});
+
+    const Bitmap frame = Finish();
+    EXPECT_EQ(frame.At(5, 5).R, 100);
+    EXPECT_NEAR(frame.At(15, 5).G, 120, 2);
+    EXPECT_NEAR(frame.At(25, 5).G, 240, 2);
+    EXPECT_EQ(Range(frame, {0, 20, 10, 10}), std::pair(255, 255));
+    EXPECT_EQ(Range(frame, {0, 30, 128, 98}), std::pair(40, 40));
+}
+
+TEST_F(DisplayTest, FineStripesAreSmoothWhenSmallAndSharpWhenNot) {
+    const TextureId stripes = Paint(280, [](int x, int) { return x % 2 ? WhitePixel : BlackPixel; });
+    Screen.BeginFrame(Black);
+    Quad(stripes, {0, 0}, {50, 50, {}, 1, 1});
+    Quad(stripes, {0, 60}, {70, 70, {}, 0.25f, 1});  // squeezed one way, as the edge of a sliced picture is
+
+    const Bitmap frame = Finish();
+    const auto [darkest, brightest] = Range(frame, {0, 0, 50, 50});
+    EXPECT_NEAR(darkest, 128, 8);
+    EXPECT_NEAR(brightest, 128, 8);
+    const auto [dark, bright] = Range(frame, {0, 60, 70, 10});
+    EXPECT_GT(bright - dark, 240);
+}
+
+TEST_F(DisplayTest, EdgesHaveNoDarkFringeAtAnySize) {
+    const TextureId disc =
+        Paint(64, [](int x, int y) { return std::hypot(x - 32, y - 32) < 25 ? WhitePixel : ClearBlack; });
+    Screen.BeginFrame(White);
+    for (const float size : {11.0f, 27.0f, 120.0f}) Quad(disc, {0.3f, 0.3f}, {size, size, {}, 1, 1});
+    EXPECT_GE(Range(Finish(), Screen.Bounds()).first, 252);
+}
+
+TEST_F(DisplayTest, TilesMeetWithNoGapAndNoOverlap) {
+    const TextureId tile = Paint(33, [](int, int) { return Pixel{255, 255, 255, 128}; });
+    const float edges[] = {0, 7.5f, 20.25f, 61.7f, 128};
+    Screen.BeginFrame(Black);
+    for (int row = 0; row < 4; ++row) {
+        for (int i = 0; i < 4; ++i) Quad(tile, {edges[i], edges[row]}, {edges[i + 1], edges[row + 1], {}, 1, 1});
+    }
+    const auto [darkest, brightest] = Range(Finish(), Screen.Bounds());
+    EXPECT_NEAR(darkest, 128, 2);
+    EXPECT_NEAR(brightest, 128, 2);
+}
+
+TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {
+    const Glyph plain = Screen.GetGlyph(U'Н', 100, 0), outlined = Screen.GetGlyph(U'Н', 100, 3);
+    EXPECT_NEAR(plain.Top + plain.Height, 0, 1);
+    EXPECT_NEAR(plain.Height, Screen.Font().CapHeight * 100, 1);
+    EXPECT_NEAR(plain.Left + plain.Width / 2, Screen.Advance(U'Н') * 100 / 2, 1);
+    EXPECT_EQ(outlined.Left, plain.Left - 3);
+    EXPECT_EQ(outlined.Height, plain.Height + 6);
+    EXPECT_EQ(outlined.Texture, plain.Texture);
+    EXPECT_EQ(Screen.GetGlyph(U' ', 100, 3).Width, 0);
+
+    // Filling further pages must leave the first as it is.
+    for (char32_t letter = U'А'; letter <= U'я'; ++letter) Screen.GetGlyph(letter, 300, 0);
+    EXPECT_NE(Screen.GetGlyph(U'я', 300, 0).Texture, plain.Texture);
+
+    Screen.BeginFrame(Black);
+    Quad(outlined.Texture, {0, 0, {}, outlined.U0, outlined.V0},
+         {outlined.Width, outlined.Height, {}, outlined.U1, outlined.V1});
+    const Bitmap frame = Finish();
+    EXPECT_GE(Range(frame, {2, 5, 12, 60}).first, 250) << "the left stem";
+    EXPECT_EQ(frame.At(int(outlined.Width / 2), 5).G, 0) << "between the stems";
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/Desktop/DataFolder.h"
+#include "platform/Desktop/Owned.h"
+#include "platform/Desktop/SqlitePreferences.h"
+#include "platform/Log.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+
+using namespace Platform;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    Log::Capture Logged;
+    TempFolder Home;
+    const std::string FolderPath = Home.Path() + "/odd ?#% name";
+    DataFolder Folder{FolderPath};
+    const std::string File = Folder.File("prefs.db");
+
+    ~PreferencesTest() override { EXPECT_THAT(Logged.Errors, ElementsAre()); }
+
+    void StoreCoins(int coins) {
+        SqlitePreferences prefs(Folder);
+        prefs.SetInt("coins", coins);
+        prefs.SetString("garage", std::string(20'000, 'g'));
+        prefs.Commit();
+    }
+
+    int StoredCoins() { return SqlitePreferences(Folder).GetInt("coins", -1); }
+
+    /// Another program's connection, which has run `sql`.
+    Owned<sqlite3, sqlite3_close> Intruder(const char* sql) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(File.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        return Owned<sqlite3, sqlite3_close>(connection);
+    }
+
+    /// Gives the child's wait status.
+    static int InChildProcess(const std::function<void()>& work) {
+        const pid_t child = fork();
+        if (child == 0) {
+            work();
+            std::fflush(stdout);
+            _exit(HasFailure());
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    }
+};
+
+TEST_F(PreferencesTest, KeepsWhatWasCommittedWithItsType) {
+    const std::string key = "'); DROP TABLE prefs; --", text("ж\0\xff", 4);
+    {
+        SqlitePreferences prefs(Folder);
+        prefs.SetInt("int", INT_MIN);
+        prefs.SetFloat("float", 2);
+        prefs.SetString("digits", "12");
+        prefs.SetString("empty", "");
+        prefs.SetString(key, text);
+        prefs.SetInt("deleted", 1);
+        prefs.Commit();
+        prefs.Delete("deleted");
+        prefs.Commit();
+        prefs.SetInt("uncommitted", 1);
+    }
+    const SqlitePreferences prefs(Folder);
+    EXPECT_EQ(prefs.GetInt("int", 0), INT_MIN);
+    EXPECT_EQ(prefs.GetFloat("float", 0), 2);
+    EXPECT_EQ(prefs.GetInt("float", -1), -1);
+    EXPECT_EQ(prefs.GetInt("digits", -1), -1);
+    EXPECT_EQ(prefs.GetString(key), text);
+    EXPECT_TRUE(prefs.Has("empty"));
+    EXPECT_FALSE(prefs.Has("deleted") || prefs.Has("uncommitted"));
+}
+
+TEST_F(PreferencesTest, NoChangeIsNoTransaction) {
+    StoreCoins(5);
+    SqlitePreferences prefs(Folder);
+    prefs.SetInt("coins", 5);
+    prefs.Delete("absent");
+    prefs.Commit();
+    EXPECT_EQ(prefs.CommitCount(), 0);
+    prefs.SetInt("zero", 0);
+    prefs.SetInt("coins", 6);
+    prefs.Commit();
+    prefs.Commit();
+    EXPECT_EQ(prefs.CommitCount(), 1);
+}
+
+TEST_F(PreferencesTest, EveryDamagedFileIsKeptAsItWas) {
+    const std::function<void()> damages[] = {
+        [&] { WriteFile(File, std::string(5000, 'x')); },
+        [&] { fs::resize_file(File, fs::file_size(File) / 2); },
+        [&] { WriteFile(File, ReadFile(File).replace(4096, 4096, 4096, '\x7f')); },
+        [&] { Intruder("ALTER TABLE prefs RENAME COLUMN value TO other"); },
+    };
+    std::vector<std::string> damaged;
+    for (const auto& damage : damages) {
+        StoreCoins(5);
+        ASSERT_EQ(StoredCoins(), 5);
+        damage();
+        damaged.push_back(ReadFile(File));
+        EXPECT_EQ(StoredCoins(), -1);
+        EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", File, i + 1)) == damaged[i]) << i;
+    }
+}
+
+TEST_F(PreferencesTest, FileDamagedDuringPlayIsRebuiltFromMemory) {
+    StoreCoins(5);
+    SqlitePreferences prefs(Folder);
+    WriteFile(File, std::string(5000, 'x'));
+    prefs.SetInt("gems", 1);
+    prefs.Commit();
+    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(StoredCoins(), 5);
+}
+
+TEST_F(PreferencesTest, FileLockedAtTheStartIsNotTakenForANewGame) {
+    StoreCoins(5);
+    {
+        const auto lock = Intruder("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+        EXPECT_THROW(StoredCoins(), std::runtime_error);
+    }
+    EXPECT_EQ(StoredCoins(), 5);
+}
+
+TEST_F(PreferencesTest, FailedCommitIsLoggedOnceAndRetried) {
+    StoreCoins(5);
+    SqlitePreferences prefs(Folder);
+    for (const int coins : {6, 7}) {
+        auto lock = Intruder("BEGIN IMMEDIATE");
+        prefs.SetInt("coins", coins);
+        for (int frame = 0; frame < 3; ++frame) prefs.Commit();
+        EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+        EXPECT_EQ(prefs.GetInt("coins", 0), coins);
+        lock.reset();
+        prefs.Commit();
+        EXPECT_EQ(StoredCoins(), coins);
+    }
+}
+
+TEST_F(PreferencesTest, ReadOnlyStoreIsPlayedFromAndSavedToOnceWritable) {
+    constexpr uid_t Nobody = 65534;  // permissions don't hold for root
+    fs::permissions(Home.Path(), fs::perms::all);
+    if (geteuid() == 0 && chown(FolderPath.c_str(), Nobody, Nobody) != 0) GTEST_SKIP() << "needs a user besides root";
+
+    const auto play = [&] {
+        ASSERT_TRUE(geteuid() != 0 || setuid(Nobody) == 0);
+        for (const std::string& readOnly : {File, FolderPath}) {
+            StoreCoins(5);
+            fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
+            SqlitePreferences prefs(Folder);
+            prefs.SetInt("coins", prefs.GetInt("coins", 0) + 1);
+            prefs.Commit();
+            prefs.Commit();
+            EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+            EXPECT_EQ(StoredCoins(), 5);
+            fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+            prefs.Commit();
+            EXPECT_EQ(StoredCoins(), 6);
+        }
+    };
+    EXPECT_EQ(InChildProcess(play), 0);
+}
+
+TEST_F(PreferencesTest, KillInMidWriteLeavesWholeFramesOnly) {
+    const auto slot = [](int index) { return fmt::format("slot{}", index); };
+    const auto contents = [](int frame) { return std::string(3000, char('a' + frame % 26)); };
+    constexpr int Slots = 8;
+
+    // The limit on the size of a file cuts a write short at an exact byte, and the process dies there.
+    int frame = 0;
+    for (rlim_t limit = 100; limit < 300'000; limit += 14'009) {
+        const int status = InChildProcess([&] {
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+            std::signal(SIGXFSZ, [](int) { raise(SIGKILL); });
+            SqlitePreferences prefs(Folder);
+            for (int next = frame + 1; next < frame + 100; ++next) {
+                prefs.SetInt("frame", next);
+                for (int i = 0; i < Slots; ++i) prefs.SetString(slot(i), contents(next));
+                prefs.Commit();
+            }
+        });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << limit;
+
+        const SqlitePreferences prefs(Folder);
+        ASSERT_GE(prefs.GetInt("frame", 0), frame) << limit;
+        frame = prefs.GetInt("frame", 0);
+        for (int i = 0; i < Slots; ++i)
+            ASSERT_TRUE(prefs.GetString(slot(i)) == (frame ? contents(frame) : "")) << limit;
+    }
+    EXPECT_GT(frame, 20);
+}
+
+}  // namespace

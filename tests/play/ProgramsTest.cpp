@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Desktop/Bitmap.h"
+#include "platform/Desktop/DataFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Starts the built programs as a user would, with no display.
+class ProgramsTest : public ::testing::Test {
+protected:
+    TempFolder Home;
+    const fs::path Programs = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<std::string> Output;  // both streams
+
+    /// Runs in `Home`, and gives the exit status.
+    int Run(const fs::path& program, std::string_view arguments = "", std::string_view input = "") {
+        WriteFile(Home.Path() + "/input", input);
+        const std::string command = fmt::format(
+            "cd '{0}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{0}' '{1}' {2} "
+            "<input >output 2>&1",
+            Home.Path(), program.string(), arguments);
+        const int status = std::system(command.c_str());
+        Output.clear();
+        std::ifstream file(Home.Path() + "/output");
+        for (std::string line; std::getline(file, line);) Output.push_back(line);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(ProgramsTest, GameThatCannotRunSaysWhyInOneLine) {
+    EXPECT_EQ(Run(Programs / "korvex"), 1);
+    EXPECT_THAT(Output, ElementsAre(HasSubstr("no display")));
+
+    fs::copy(Programs / "korvex", Home.Path() + "/alone");
+    EXPECT_EQ(Run(Home.Path() + "/alone"), 1);
+    EXPECT_THAT(Output, ElementsAre(HasSubstr("content is missing")));
+
+    const Platform::DataFolder taken(Home.Path() + "/korvex");
+    EXPECT_EQ(Run(Programs / "korvex"), 1);
+    EXPECT_THAT(Output, ElementsAre(HasSubstr("already running")));
+}
+
+TEST_F(ProgramsTest, PlaytestAnswersEveryLineAndRepeatsItself) {
+    for (const char* name : {"first", "second"}) {
+        const auto arguments = fmt::format(
+            "--data {} --seed 7 --now 1800000000 --size 640x480 --lang ru --service rewarded=no_fill", name);
+        ASSERT_EQ(Run(Programs / "playtest", arguments, fmt::format("dance\nwait 0.5\nshot {}.png", name)), 0);
+        ASSERT_EQ(Output.size(), 3u) << testing::PrintToString(Output);
+        EXPECT_EQ(nlohmann::json::parse(Output[0])["scene"], "Loading");
+        EXPECT_GT(nlohmann::json::parse(Output[2])["draw_ms"], 0);
+    }
+    const std::string png = ReadFile(Home.Path() + "/first.png");
+    EXPECT_EQ(Platform::Bitmap::FromPng(png).value().Width, 640);
+    EXPECT_TRUE(png == ReadFile(Home.Path() + "/second.png"));
+}
+
+TEST_F(ProgramsTest, PlaytestRefusesABadCommandLine) {
+    for (const char* arguments : {"", "--data", "--data d --size 640", "--data d --size 0x480", "--data d --seed -1",
+                                  "--data d --lang de", "--data d --scene Moon", "--data d --service consent=maybe"}) {
+        EXPECT_EQ(Run(Programs / "playtest", arguments), 1) << arguments;
+        EXPECT_THAT(Output.at(0), HasSubstr("error: ")) << arguments;
+    }
+}
+
+}  // namespace
