@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(HttpTest, CarriesVerbsHeadersAndBodiesBothWays) {
-    const std::string body = std::string("a\0b", 3) + std::string(100'000, 'c');
+    std::string body(100'000, 'c');
+    body[1] = 0;
     Server.Respond = [](const auto& request) { return LoopbackServer::Response{201, "got " + request.Body}; };
 
     const HttpResponse posted = Fetch({Verb::Post, Server.Url("/cars?v=1"), {{"X-Token", "t 1"}}, body});
