@@ -1,0 +1,80 @@
+#include "game/General/User.h"
+
+#include "framework/General/Persistence.h"
+#include "framework/Utils/Saturate.h"
+#include "game/Configs/Configs.h"
+#include "game/General/KorvexStatics.h"
+
+namespace Korvex {
+
+namespace {
+
+constexpr char StatsSaveKey[] = "DefaultStatsSaveKey";
+
+std::shared_ptr<FCar> StartingCar() {
+    return Configs::Exist() ? KorvexStatics::AsFCar(Configs::I().NewUserCar) : std::make_shared<FCar>();
+}
+
+std::shared_ptr<ItemStore> StartingInventory() {
+    auto inventory = std::make_shared<ItemStore>();
+    if (Configs::Exist()) {
+        for (const ItemWithPrice& entry : Configs::I().InitialInventory.WithCost) inventory->Add(entry.Data);
+    }
+    return inventory;
+}
+
+}  // namespace
+
+void User::BeginPlay() {
+    Data = LoadData();
+    if (UserStats) UserStats->BeginPlay(StatsSaveKey);
+}
+
+std::shared_ptr<FUserData> User::LoadData() {
+    std::optional<FUserData> stored = Persistence::GetEncrypted<FUserData>(Constants::SaveKeys::FUserDataKey);
+    if (!stored) return NewUser();
+
+    // The builder never takes the pilot off, so a car without parts is as good as none.
+    if (!stored->UserCar || stored->UserCar->Parts.empty()) stored->UserCar = StartingCar();
+    if (!stored->Inv) stored->Inv = StartingInventory();
+    stored->UserCar->InitGrid();
+    return std::make_shared<FUserData>(*stored);
+}
+
+std::shared_ptr<FUserData> User::NewUser() {
+    if (Configs::Exist()) Persistence::SetVibration(0);
+    Log::Warning("NEW USER!");
+    return std::make_shared<FUserData>(StartingCar(), StartingInventory());
+}
+
+void User::SaveData() const {
+    if (Data) Persistence::SaveEncrypted(Constants::SaveKeys::FUserDataKey, *Data);
+}
+
+void User::SaveStats() const {
+    if (UserStats) UserStats->Save();
+}
+
+void User::Save() const {
+    SaveData();
+    SaveStats();
+}
+
+int User::UpdateStats(const std::string& uid, int delta) {
+    return UserStats ? SetStats(uid, SaturatingAdd(UserStats->Get_INT(uid), delta)) : 0;
+}
+
+int User::SetStats(const std::string& uid, int value) {
+    return UserStats ? UserStats->Set_INT(uid, value) : 0;
+}
+
+std::shared_ptr<Item> User::GetRes(const std::string& type, const std::string& uid) const {
+    return Data ? Data->Inv->Get(type, uid) : nullptr;
+}
+
+int User::GetResAmount(const std::string& type, const std::string& uid) const {
+    const std::shared_ptr<Item> item = GetRes(type, uid);
+    return item ? item->Amount : 0;
+}
+
+}  // namespace Korvex
