@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,5 +29,13 @@ public:
     virtual void ShowFormIfRequired(Done done) = 0;
     virtual void ShowPrivacyOptions(Done done) = 0;
 };
+
+constexpr const char* ToString(Consent::Status status) {
+    return std::array{"Unknown", "NotRequired", "Required", "Obtained"}[std::size_t(status)];
+}
+
+constexpr const char* ToString(Consent::Requirement requirement) {
+    return std::array{"Unknown", "NotRequired", "Required"}[std::size_t(requirement)];
+}
 
 }  // namespace Platform

@@ -23,6 +23,8 @@ struct AdError {
 struct Impression {
     std::string Network, AdUnitId, AdUnitName, Format, Country;
     std::optional<double> Revenue;  // US dollars
+
+    bool Paid() const { return Revenue.value_or(0) > 0; }
 };
 
 /// An advert's notifications. Each comes on a later frame than its cause, and none once the advert is destroyed.
@@ -61,8 +63,8 @@ class Mediation : public Interface {
 public:
     class Listener {
     public:
-        virtual void OnMediationStarted() {}
-        virtual void OnMediationStartFailed(const AdError&) {}
+        virtual void SdkInitializationCompletedEvent() {}
+        virtual void SdkInitializationFailedEvent(const AdError&) {}
         virtual void OnImpression(const Impression&) {}
 
     protected:

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/Http.h"
 #include "platform/Mediation.h"
 #include "publisher/AdsHelper/AdInfo.h"
 #include "publisher/AdsHelper/ICDData.h"
 #include "publisher/AdsHelper/VelmoraCustomSettings.h"
-#include "publisher/Prelude.h"
+#include "publisher/KeptInstance.h"
 
 namespace Velmora {
 
@@ -20,7 +21,7 @@ class TermsAndPrivacyPolicyFlow;
 ///
 /// A request is answered at once. After OK, the callback later tells how the advert ended, provided that the caller's
 /// object still exists.
-class AdsManager : public Component {
+class AdsManager : public KeptInstance<AdsManager> {
 public:
     using Callback = std::function<void(bool)>;
 
@@ -30,6 +31,8 @@ public:
     bool m_debugLogsOn = false;
     /// The pacing of a first run; a stored record or the install's campaign replaces it.
     ICDData m_icd;
+    /// The page that is asked for, to tell analytics whether a missing advert was the network's fault.
+    std::string m_pingAddress = Assets::Setting("CONNECTIVITY_CHECK_URL");
 
     static inline Event<> e_onAdsManagerInitialized;
     static inline Event<EAdType> e_onNewAdLoaded;
@@ -43,12 +46,8 @@ public:
         e_onAdDisplayError;
     static inline Event<> e_onBannerShown;
 
-    static bool Exist() { return s_instance; }
-    /// Without one: an error line, and a new manager that has no adverts to show.
-    static AdsManager& Instance();
     /// Consent is settled and the services are starting; adverts may still be loading.
     static bool Ready();
-    static void Destroy(bool immediate);
     static VelmoraCustomSettings LoadVelmoraCustomSettings();
 
     // Requests
@@ -98,6 +97,10 @@ public:
     static void ShowCMPFlow();
 
 private:
+    friend KeptInstance;
+    static constexpr const char* NotCreatedError = "[Velmora] AdsManager wasn't created yet!";
+    static constexpr const char* DuplicateError = "[Velmora] Two AdsManagers at the same time!";
+
     void OnCreate() override;
     void OnStart() override;
     void OnApplicationFocus(bool focused) override;
@@ -112,6 +115,7 @@ private:
     bool IsLoaded(EAdType type) const;
     EResultCode ShowIfLoaded(EAdType type, Object* caller, Callback callback, const std::string& placement);
     void ShowAdInner(EAdType type, const std::string& placement);
+    /// Tells the caller, and then the listeners.
     void EndAd(bool result);
 
     void Mediation_OnFinishAdsEvent(bool isFinished);
@@ -121,9 +125,8 @@ private:
     void Mediation_OnBannerAdLoadedEvent(const Platform::AdDetails& details);
 
     void Ping();
+    void OnPingAnswered(const Platform::HttpResponse& response);
     void OnPingComplete(bool hasInternet);
-
-    static inline Ref<AdsManager> s_instance;
 
     bool m_canShowBanner = true, m_intersOn = true, m_ready = false;
     Ref<TermsAndPrivacyPolicyFlow> m_termsFlow;

@@ -5,7 +5,7 @@
 #include "platform/Analytics.h"
 #include "platform/Mediation.h"
 #include "publisher/AdsHelper/AdInfo.h"
-#include "publisher/Prelude.h"
+#include "publisher/KeptInstance.h"
 
 namespace Velmora {
 
@@ -17,16 +17,11 @@ class PlaytimeDataSaver;
 /// the analytics services and the `PlaytimeDataSaver`, and is kept across scenes.
 ///
 ///     AnalyticsManager::CustomEvent("level_end", {{"lvl", 3}, {"result", "win"}}, true);
-class AnalyticsManager : public Component {
+class AnalyticsManager : public KeptInstance<AnalyticsManager> {
 public:
     /// The ads manager calls `Init` once consent is settled.
     bool m_useAutoInit = true;
     bool m_subscribeToAdsOnStart = true;
-
-    static bool Exist() { return s_instance; }
-    /// Without one: an error line, and a new manager that has no wrappers.
-    static AnalyticsManager& Instance();
-    static void Destroy(bool immediate);
 
     /// Starts the attribution service. Events need not wait for it.
     void Init();
@@ -40,6 +35,10 @@ public:
     static void ABTestInitMetricsAttributes(const std::string& group);
 
 private:
+    friend KeptInstance;
+    static constexpr const char* NotCreatedError = "AnalyticsManager wasn't created yet!";
+    static constexpr const char* DuplicateError = "Already have Analytics on scene!";
+
     void OnCreate() override;
     void OnStart() override;
 
@@ -52,8 +51,6 @@ private:
     void OnAdError(const Platform::AdDetails* details, const Platform::AdError* error, EAdType type,
                    const std::string& placement);
     void OnBannerLoaded();
-
-    static inline Ref<AnalyticsManager> s_instance;
 
     Ref<MetricsComp> m_metricsComp;
     Ref<PlaytimeDataSaver> m_playtimeDataSaver;
