@@ -14,6 +14,9 @@ namespace Platform {
 using EventValue = std::variant<std::nullptr_t, bool, int, double, std::string>;
 using EventParameters = std::vector<std::pair<std::string, EventValue>>;
 
+/// As a JSON object.
+std::string ToJsonText(const EventParameters& parameters);
+
 /// The service that takes the game's named events.
 class Metrics : public Interface {
 public:

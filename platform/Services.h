@@ -7,6 +7,11 @@
 
 namespace Platform {
 
+class AppAnalytics;
+class Attribution;
+class Consent;
+class Mediation;
+class Metrics;
 class Notifications;
 
 class Haptics : public Interface {
@@ -27,6 +32,11 @@ public:
     virtual Notifications& GetNotifications() = 0;
     virtual Haptics& GetHaptics() = 0;
     virtual StoreReview& GetStoreReview() = 0;
+    virtual Mediation& GetMediation() = 0;
+    virtual Consent& GetConsent() = 0;
+    virtual Attribution& GetAttribution() = 0;
+    virtual Metrics& GetMetrics() = 0;
+    virtual AppAnalytics& GetAppAnalytics() = 0;
 
     /// Delivers the answers that are due. The engine calls it at the start of every frame.
     virtual void Poll() = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Prelude.h"
+#include "framework/Prelude.h"
 
 /// The publisher's adverts, consent and analytics.
 namespace Velmora {
-using namespace Engine;
+using namespace NoxPlugin;
 }

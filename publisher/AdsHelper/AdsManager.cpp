@@ -273,7 +273,7 @@ void AdsManager::UpdateICDData(const std::optional<ICDData>& record) {
 }
 
 void AdsManager::ValidateICDData() {
-    m_icd.StartGeneralCooldown(m_icd.cooldownGeneral, Time::Wall());
+    m_icd.StartGeneralCooldown(m_icd.cooldownGeneral, DateTime::UtcNow());
 }
 
 void AdsManager::DebugLogCurrentInterConditions() const {

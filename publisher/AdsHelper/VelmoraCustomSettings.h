@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Utils/JsonRecord.h"
 #include "publisher/Prelude.h"
 
 namespace Velmora {
@@ -19,11 +20,13 @@ struct VelmoraCustomSettings {
     /// The attribution service's developer key.
     static std::string ATTRIBUTION_SDK_KEY() { return Assets::Setting("ATTRIBUTION_SDK_KEY"); }
 
-    /// From the resource of that name; the defaults, after an error line, when it is missing or damaged.
+    /// From the data file of that name; the defaults, after an error line, when it is missing or damaged.
     static VelmoraCustomSettings Load(std::string_view name);
 
     /// Copies everything but `displayBannersOnLoad`.
     void Set(const VelmoraCustomSettings& other);
+
+    void Members(JsonRecord& json);
 };
 
 }  // namespace Velmora

@@ -1,0 +1,26 @@
+#include "publisher/AnalyticsHelper/PublisherRecord.h"
+
+namespace Velmora::PublisherRecord {
+
+namespace {
+
+std::string CipherKey() {
+    return Assets::Setting("PUBLISHER_RECORD_KEY");
+}
+
+}  // namespace
+
+std::optional<std::string> ReadText(std::string_view key) {
+    const std::string stored = Prefs().GetString(key);
+    if (stored.empty()) return std::nullopt;
+    std::optional<std::string> json = XOREncryption::Decrypt(stored, CipherKey());
+    if (!json) Log::Error("[Velmora] The record \"{}\" is damaged: it can't be deciphered", key);
+    return json;
+}
+
+void WriteText(std::string_view key, std::string_view json) {
+    std::string enciphered = XOREncryption::Encrypt(json, CipherKey());
+    if (!enciphered.empty()) Prefs().SetString(key, std::move(enciphered));
+}
+
+}  // namespace Velmora::PublisherRecord

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/Utils/JsonRecord.h"
+#include "framework/Utils/XOREncryption.h"
+#include "publisher/Prelude.h"
+
+namespace Velmora {
+
+/// The publisher's records use the framework's cipher, with a key of their own.
+namespace XOREncryption {
+using NoxPlugin::XOREncryption::Decrypt;
+using NoxPlugin::XOREncryption::Encode;
+using NoxPlugin::XOREncryption::Encrypt;
+}  // namespace XOREncryption
+
+/// Enciphered JSON under a plain preference key. The cipher's key is a setting, the same on every install.
+namespace PublisherRecord {
+
+/// None when it is missing or empty; after an error line, also when it can't be deciphered.
+std::optional<std::string> ReadText(std::string_view key);
+void WriteText(std::string_view key, std::string_view json);
+
+/// A damaged record is an error line, and reads as missing.
+template <class T>
+std::optional<T> Read(std::string_view key) {
+    const std::optional<std::string> json = ReadText(key);
+    return json ? FromJsonOrLog<T>(*json, fmt::format("[Velmora] The record \"{}\" is damaged", key)) : std::nullopt;
+}
+
+/// None changes nothing.
+template <class T>
+void Write(std::string_view key, const std::optional<T>& record) {
+    if (record) WriteText(key, ToJson(*record));
+}
+
+}  // namespace PublisherRecord
+
+}  // namespace Velmora
