@@ -10,4 +10,7 @@ void BuildPublisher(Object& scene);
 /// The button that reopens the privacy options; the caller places it. It hides itself where they don't apply.
 Object& BuildConsentButton(Object& parent);
 
+/// The looks of what the stand-ins for the advert and consent services show. Real services bring their own.
+void RegisterStandInScreens();
+
 }  // namespace Korvex

@@ -54,6 +54,7 @@ void LocalConsent::ShowForm(const Done& done) {
     m_backstage.Calls.Write(Service, choice ? "show_privacy_options" : "show_form");
     form->SetShown("Title", !choice);
     form->SetShown("OptionsTitle", choice.has_value());
+    form->SetShown("Undecided", !choice);
     form->SetShown("Allowed", choice == true);
     form->SetShown("Declined", choice == false);
 

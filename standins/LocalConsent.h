@@ -9,7 +9,7 @@ namespace StandIns {
 /// keeps the choice in the preferences.
 ///
 /// The form is the `Overlay` "StandInConsent", with the buttons "Accept" and "Decline". As the privacy options it shows
-/// "OptionsTitle" in place of "Title", and "Allowed" or "Declined" for the present choice.
+/// "OptionsTitle" in place of "Title", and "Allowed" or "Declined" in place of "Undecided".
 class LocalConsent final : public Platform::Consent {
 public:
     explicit LocalConsent(Backstage& backstage) : m_backstage(backstage) {}

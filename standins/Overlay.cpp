@@ -15,7 +15,7 @@ constexpr int BannerOrder = 1000, ModalOrder = 1100;  // above every canvas of t
 }  // namespace
 
 Overlay* Overlay::Open(const std::string& name, Kind kind) {
-    const Template* looks = Assets::FindTemplate(name);
+    const Template* looks = Assets::GetTemplate(name);
     if (!looks) return nullptr;
 
     const auto build = [&](Object& screen) {

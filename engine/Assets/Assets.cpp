@@ -41,6 +41,12 @@ Load<const Template*> LoadTemplate(std::string_view address) {
     return Later<const Template*>([source = Lookup(AssetLibrary::Get().Templates, address)] { return source; });
 }
 
+const Template* GetTemplate(std::string_view address) {
+    const Template* source = Lookup(AssetLibrary::Get().Templates, address);
+    if (!source) Log::Error("There is no template \"{}\".", address);
+    return source;
+}
+
 Load<Ref<Object>> Instantiate(std::string_view address, Object* parent) {
     const Template* source = Lookup(AssetLibrary::Get().Templates, address);
     const Ref<Object> place = parent ? parent : &Scenes::Root();

@@ -29,6 +29,8 @@ Load<Ref<Object>> Instantiate(std::string_view address, Object* parent = nullptr
 
 // For scenes and templates, which name their own pictures and sounds. A missing one is an error line and none.
 
+/// A registered template, at once.
+const Template* GetTemplate(std::string_view address);
 /// By its path under content/art, such as "ui/panel" or "parts/WHEEL_1.body".
 const Sprite* GetSprite(std::string_view name);
 /// The names of the whole pictures (not their layers) in a folder of content/art, without the folder.
