@@ -3,6 +3,7 @@
 #include "publisher/AdsHelper/SampleButtons.h"
 #include "publisher/AnalyticsHelper/AnalyticsManager.h"
 #include "tests/publisher/PublisherTest.h"
+#include "tests/support/LoopbackServer.h"
 
 using namespace Velmora;
 using namespace testing;
@@ -146,8 +147,17 @@ TEST_F(AdvertTest, TheConnectivityCheckMarksTheAdvertThatIsShowingWhenItEnds) {
     Launch({{"rewarded", "no_fill"}});
     LoopbackServer server;
     Device->LoopbackNetwork = true;
-    for (const bool connected : {true, false}) {
-        AdsManager::Instance().m_pingAddress = server.Url();
+    AdsManager::Instance().m_pingAddress = server.Url();
+
+    for (const int status : {200, 503}) {
+        server.Respond = [=](const auto&) { return LoopbackServer::Response{status}; };
+        ASSERT_TRUE(AdsManager::ShowRewardedWithSubstitution(Caller, Callback(), "here"));
+        const std::size_t before = Events("video_ads").size();
+        ASSERT_TRUE(server.ServeUntil([&] { Game->RunFrame(); }, [&] { return Events("video_ads").size() > before; }));
+        EXPECT_EQ(server.Requests.back().Method, "HEAD");
+        EXPECT_EQ(Events("video_ads").back(),
+                  AdEvent("available", "interstitial", "not_available", "here_i", status == 200));
+        CloseAdvert();
     }
 }
 
