@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "publisher/Prelude.h"
 
 namespace Velmora {

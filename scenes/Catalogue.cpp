@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 
 #include "scenes/Loading/LoadingScene.h"
+#include "scenes/Publisher.h"
 
 namespace Korvex {
 namespace {
@@ -27,6 +28,7 @@ void RegisterPictures() {
 
 void RegisterScenes(const SceneOptions&) {
     RegisterPictures();
+    RegisterPublisher();
 
     Scenes::Register("Loading", BuildLoadingScene);
     Scenes::Register("Lobby", [](Object&) {});

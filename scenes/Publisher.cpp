@@ -151,7 +151,8 @@ Object& BuildConsentButton(Object& parent) {
     return button;
 }
 
-void RegisterStandInScreens() {
+void RegisterPublisher() {
+    MetricsComp::Activate();
     Assets::Register("StandInAdvert", BuildAdvert);
     Assets::Register("StandInBanner", BuildBanner);
     Assets::Register("StandInConsent", BuildConsentForm);

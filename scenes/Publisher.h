@@ -10,7 +10,8 @@ void BuildPublisher(Object& scene);
 /// The button that reopens the privacy options; the caller places it. It hides itself where they don't apply.
 Object& BuildConsentButton(Object& parent);
 
-/// The looks of what the stand-ins for the advert and consent services show. Real services bring their own.
-void RegisterStandInScreens();
+/// Before the first scene: activates the metrics service, and registers the looks of the adverts and forms that the
+/// stand-ins show. Real services bring their own.
+void RegisterPublisher();
 
 }  // namespace Korvex

@@ -67,7 +67,8 @@ void LocalMetrics::Flush() {
 void LocalAppAnalytics::CheckDependencies(std::function<void(Status)> done) {
     if (Hangs) return;
     const bool available = m_backstage.Behaviour.Get("app_analytics") == "ok";
-    m_backstage.Later([done = std::move(done), available] { done(available ? Status::Available : Status::Unavailable); });
+    m_backstage.Later(
+        [done = std::move(done), available] { done(available ? Status::Available : Status::Unavailable); });
 }
 
 void LocalAppAnalytics::SetCollectionEnabled(bool enabled) {

@@ -38,9 +38,7 @@ protected:
 
     AdDetails Details() const { return {"house", m_order.AdUnitId, m_order.Format}; }
 
-    void Record(std::string_view call) const {
-        m_order.Stage.Calls.Write(Service, call, {{"format", m_order.Format}});
-    }
+    void Record(std::string_view call) const { m_order.Stage.Calls.Write(Service, call, {{"format", m_order.Format}}); }
 
     /// On the next frame, unless this advert is gone by then.
     void Later(std::function<void()> answer) const {

@@ -193,9 +193,8 @@ void AdsManager::Mediation_OnBannerAdLoadedEvent(const Platform::AdDetails&) {
 void AdsManager::Ping() {
     if (!NetworkReachable()) return OnPingComplete(false);
 
-    const Platform::HttpRequest request{.Method = Platform::HttpRequest::Verb::Head,
-                                        .Url = m_pingAddress,
-                                        .TimeoutSeconds = PingTimeout};
+    const Platform::HttpRequest request{
+        .Method = Platform::HttpRequest::Verb::Head, .Url = m_pingAddress, .TimeoutSeconds = PingTimeout};
     GetDevice().GetHttp().Send(request, WhileAlive(this, &AdsManager::OnPingAnswered));
 }
 

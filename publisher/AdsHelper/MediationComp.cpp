@@ -51,13 +51,12 @@ void MediationComp::SdkInitializationCompletedEvent() {
          .LoadFailed = WhileAlive(this, &MediationComp::Interstitial_OnAdLoadFailed),
          .DisplayFailed = WhileAlive(this, &MediationComp::Interstitial_OnAdDisplayFailedEvent)});
     m_rewardedAd = mediation.CreateRewarded(
-        m_customSettings.RewardedID,
-        {.Loaded = WhileAlive(this, &MediationComp::Rewarded_OnAdLoaded),
-         .Displayed = WhileAlive(this, &MediationComp::Rewarded_OnAdDisplayed),
-         .Rewarded = WhileAlive(this, &MediationComp::Rewarded_OnAdRewarded),
-         .Closed = WhileAlive(this, &MediationComp::Rewarded_OnAdClosed),
-         .LoadFailed = WhileAlive(this, &MediationComp::Rewarded_OnAdLoadFailed),
-         .DisplayFailed = WhileAlive(this, &MediationComp::Rewarded_OnAdDisplayFailed)});
+        m_customSettings.RewardedID, {.Loaded = WhileAlive(this, &MediationComp::Rewarded_OnAdLoaded),
+                                      .Displayed = WhileAlive(this, &MediationComp::Rewarded_OnAdDisplayed),
+                                      .Rewarded = WhileAlive(this, &MediationComp::Rewarded_OnAdRewarded),
+                                      .Closed = WhileAlive(this, &MediationComp::Rewarded_OnAdClosed),
+                                      .LoadFailed = WhileAlive(this, &MediationComp::Rewarded_OnAdLoadFailed),
+                                      .DisplayFailed = WhileAlive(this, &MediationComp::Rewarded_OnAdDisplayFailed)});
 
     LoadInter();
     LoadRewarded();

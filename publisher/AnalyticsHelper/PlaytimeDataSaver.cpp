@@ -92,8 +92,9 @@ void PlaytimeDataSaver::OnAdWatched(Maybe<AdInfo> info) {
     int& count = rewarded ? m_playtimeData->rewardsCounter : m_playtimeData->intersCounter;
     count = SaturatingAdd(count, 1);
 
-    const std::string name = fmt::format("{}_{}{}", rewarded ? "rewarded" : "inter",
-                                         std::min(count, HighestNumberedAdvert), count > HighestNumberedAdvert ? "+" : "");
+    const std::string name =
+        fmt::format("{}_{}{}", rewarded ? "rewarded" : "inter", std::min(count, HighestNumberedAdvert),
+                    count > HighestNumberedAdvert ? "+" : "");
     AnalyticsManager::CustomEvent(name, {{"playtime_range", GetRangeString()}, {"internet", NetworkReachable()}});
 }
 

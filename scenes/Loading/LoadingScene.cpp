@@ -1,6 +1,7 @@
 #include "scenes/Loading/LoadingScene.h"
 
 #include "scenes/Common.h"
+#include "scenes/Publisher.h"
 #include "scenes/Widgets.h"
 
 namespace Korvex {
@@ -22,6 +23,7 @@ Slider& BuildTitleScreen(Object& scene) {
 
 void BuildLoadingScene(Object& scene) {
     BuildTitleScreen(scene);
+    BuildPublisher(scene);
     BuildLoadingOverlay(scene, ui::Starts::Hidden);
 }
 

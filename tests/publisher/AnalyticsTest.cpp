@@ -22,9 +22,10 @@ TEST_F(AnalyticsTest, OnlyPaidImpressionsAreReportedAndNoneFromChinaIsAttributed
     Impress("netA", 0);
     Impress("netA", std::nullopt);
     Impress("netA", 0.25, "CN");
-    EXPECT_THAT(Events("", "app_analytics"),
-                ElementsAre(R"(ad_impression {"ad_platform":"local_mediation","ad_source":"netA","ad_unit_name":"Unit",)"
-                            R"("ad_format":"rewarded","value":0.25,"currency":"USD"})"));
+    EXPECT_THAT(
+        Events("", "app_analytics"),
+        ElementsAre(R"(ad_impression {"ad_platform":"local_mediation","ad_source":"netA","ad_unit_name":"Unit",)"
+                    R"("ad_format":"rewarded","value":0.25,"currency":"USD"})"));
 
     Impress("netB", 0.5);
     EXPECT_THAT(Calls("attribution", "ad_revenue"),

@@ -116,8 +116,9 @@ TEST_F(PacingTest, CampaignNamesAreParsed) {
 TEST_F(PacingTest, OnlyTheFirstLaunchsCampaignReplacesThePacing) {
     Pacing.cooldownBetween = 5;
     Launch({{"campaign", "promo_ICD_7200_0_90_ROFS_netA_ROFE"}});
-    EXPECT_THAT(Events("af_campaign"),
-                ElementsAre(R"(af_campaign {"icd_data":"ICD_0_0_90","media_source":"local","rof_data":"ROFS_netA_ROFE"})"));
+    EXPECT_THAT(
+        Events("af_campaign"),
+        ElementsAre(R"(af_campaign {"icd_data":"ICD_0_0_90","media_source":"local","rof_data":"ROFS_netA_ROFE"})"));
     EXPECT_FALSE(InterAllowed());
 
     Relaunch({{"campaign", "ICD_0_0_7"}}, 7210);
