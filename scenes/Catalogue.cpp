@@ -1,5 +1,6 @@
 #include "scenes/Catalogue.h"
 
+#include "scenes/Combat/Arena.h"
 #include "scenes/Loading/LoadingScene.h"
 #include "scenes/Publisher.h"
 
@@ -29,6 +30,7 @@ void RegisterPictures() {
 void RegisterScenes(const SceneOptions&) {
     RegisterPictures();
     RegisterPublisher();
+    RegisterArenaAssets();
 
     Scenes::Register("Loading", BuildLoadingScene);
     Scenes::Register("Lobby", [](Object&) {});

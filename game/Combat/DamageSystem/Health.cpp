@@ -1,0 +1,29 @@
+#include "game/Combat/DamageSystem/Health.h"
+
+#include "game/Combat/DamageSystem/Damage.h"
+#include "game/Combat/DamageSystem/FlashHit.h"
+
+namespace Korvex {
+
+void Health::OnCreate() {
+    CurrentHealth = MaxHealth;
+}
+
+void Health::BeginPlay(int health) {
+    MaxHealth = CurrentHealth = health;
+    EventOnHealthChange(*this);
+}
+
+void Health::OnDamage(const Damage* damage) {
+    if (!damage) return;
+    DeltaHealth(-damage->Amount);
+    if (FlashHitComp) FlashHitComp->Flash();
+}
+
+void Health::DeltaHealth(int deltaHP) {
+    if (CurrentHealth <= 0) return;
+    CurrentHealth += deltaHP;
+    EventOnHealthChange(*this);
+}
+
+}  // namespace Korvex

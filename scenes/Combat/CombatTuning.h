@@ -1,0 +1,99 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/Utils/JsonRecord.h"
+#include "game/Data/FSparePart.h"
+
+namespace Korvex {
+
+/// Lengths are in cells, times in seconds, and a plain block has a mass of about 1.
+struct ArenaTuning {
+    float Gravity = 0;
+    float BlockInertia = 1;  // times a block's true inertia; more makes welded frames stiffer
+    Vec2 Start;              // the opponent's starting point; the player's is its mirror image
+    float Ceiling = 0;
+    float WallX = 0, WallSpeed = 0;
+    float SpikesAfter = 0, SpikePeriod = 0;
+    int SpikeDamage = 0;
+
+    void Members(JsonRecord& json);
+};
+
+struct ShotTuning {
+    std::string Picture, Sound;
+    float Radius = 0, Mass = 0;
+    float Speed = 0, GravityScale = 1;
+    float Push = 0;         // the force on what it hits, on top of its momentum
+    bool Explodes = false;  // it looks like a rocket in flight and on impact
+
+    void Members(JsonRecord& json);
+};
+
+/// Which builder makes a part's template.
+enum class PartKind {
+    Pilot,
+    Box,
+    Wedge,
+    Wheel,
+    Engine,
+    Propeller,
+    Jet,
+    Spring,
+    Pusher,
+    Rotator,
+    Knife,
+    Spikes,
+    Spear,
+    Hammer,
+    Saw,
+    Dynamite,
+    Gun,
+    Flamethrower
+};
+constexpr auto EnumNames(PartKind) {
+    return std::array{"Pilot", "Box",    "Wedge",  "Wheel",    "Engine", "Propeller",
+                      "Jet",   "Spring", "Pusher", "Rotator",  "Knife",  "Spikes",
+                      "Spear", "Hammer", "Saw",    "Dynamite", "Gun",    "Flamethrower"};
+}
+
+/// What a part is made of, and so what it bursts into.
+enum class PartMaterial { Carton, Wood, Steel, Tech, Gold };
+constexpr auto EnumNames(PartMaterial) {
+    return std::array{"carton", "wood", "steel", "tech", "gold"};
+}
+
+/// How a part behaves, besides the stats that the player sees. Each kind reads the numbers that it needs.
+struct PartTuning {
+    EType Type = EType::TBA;
+    std::string UID;
+    PartKind Kind = PartKind::Box;
+    PartMaterial Material = PartMaterial::Steel;
+    float Mass = 1;
+    float Strength = 0;  // the torque or force of its motor; a spring's hertz; the push of dynamite
+    float Reach = 0;     // how far it slides or burns, in cells; or turns, in degrees
+    float Cycle = 0;     // how long one stroke out and back, one turn or one burst of flame takes
+    float Period = 0;    // between two hits on the same target
+    float Reload = 0;    // between two shots or bursts
+    float Spread = 0;    // of a gun, degrees to either side
+    float Pitch = 0;     // of a gun, degrees upward
+    Vec2 Muzzle{0.68f, 0.075f};
+    std::string Shot;
+
+    void Members(JsonRecord& json);
+};
+
+/// The physical side of a fight: content/data/combat.json.
+struct CombatTuning {
+    ArenaTuning Arena;
+    std::map<std::string, ShotTuning> Shots;  // by their pools' tags
+    std::vector<PartTuning> Parts;
+
+    /// Empty, after an error line, when the file is faulty.
+    static CombatTuning Load();
+    void Members(JsonRecord& json);
+};
+
+}  // namespace Korvex
