@@ -9,15 +9,8 @@ namespace Velmora {
 
 namespace {
 
-constexpr std::array Milestones{0,    5,    15,   60,    180,   300,   600,   900,
-                                1800, 3600, 7200, 10800, 18000, 36000, 72000, 108000};  // seconds
 constexpr int FlushMilestonesAbove = 50;
 constexpr int HighestNumberedAdvert = 20;
-
-/// The end of the milestones when there is none; never the first.
-auto MilestoneAfter(double seconds) {
-    return std::upper_bound(Milestones.begin() + 1, Milestones.end(), seconds);
-}
 
 }  // namespace
 
@@ -71,14 +64,19 @@ double PlaytimeDataSaver::TotalPlaytimeSec() const {
     return m_playtimeData ? m_playtimeData->prevSessionsPlaytime + *s_clock : 0;
 }
 
+const int* PlaytimeDataSaver::NextMilestone() const {
+    const auto next = std::upper_bound(m_secondsArray.begin() + 1, m_secondsArray.end(), TotalPlaytimeSec());
+    return next == m_secondsArray.end() ? nullptr : &*next;
+}
+
 int PlaytimeDataSaver::GetNextInRange() const {
-    const auto next = MilestoneAfter(TotalPlaytimeSec());
-    return next == Milestones.end() ? -1 : *next;
+    const int* next = NextMilestone();
+    return next ? *next : -1;
 }
 
 std::string PlaytimeDataSaver::GetRangeString() const {
-    const auto next = MilestoneAfter(TotalPlaytimeSec());
-    if (next == Milestones.end()) return fmt::format(">{}]", Milestones.back());
+    const int* next = NextMilestone();
+    if (!next) return fmt::format(">{}]", m_secondsArray.back());
     return fmt::format("[{}..{}]", *std::prev(next), *next);
 }
 

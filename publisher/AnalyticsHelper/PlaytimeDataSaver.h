@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,13 @@ private:
     void OnUpdate() override;
     void OnApplicationFocus(bool focused) override;
 
+    /// The first above the total, never the 0; none after the last.
+    const int* NextMilestone() const;
     void AimAtNextMilestone();
+
+    /// The milestones.
+    static constexpr std::array m_secondsArray{0,    5,    15,   60,    180,   300,   600,   900,
+                                               1800, 3600, 7200, 10800, 18000, 36000, 72000, 108000};
 
     // Summed as a double: after some hours a float would round a frame's length by whole percents.
     static inline PerRun<double> s_clock;

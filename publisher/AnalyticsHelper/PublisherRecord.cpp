@@ -4,7 +4,8 @@ namespace Velmora::PublisherRecord {
 
 namespace {
 
-std::string CipherKey() {
+/// The cipher's key for every record.
+std::string AM_ENCRKEY() {
     return Assets::Setting("PUBLISHER_RECORD_KEY");
 }
 
@@ -13,13 +14,13 @@ std::string CipherKey() {
 std::optional<std::string> ReadText(std::string_view key) {
     const std::string stored = Prefs().GetString(key);
     if (stored.empty()) return std::nullopt;
-    std::optional<std::string> json = XOREncryption::Decrypt(stored, CipherKey());
+    std::optional<std::string> json = XOREncryption::Decrypt(stored, AM_ENCRKEY());
     if (!json) Log::Error("[Velmora] The record \"{}\" is damaged: it can't be deciphered", key);
     return json;
 }
 
 void WriteText(std::string_view key, std::string_view json) {
-    std::string enciphered = XOREncryption::Encrypt(json, CipherKey());
+    std::string enciphered = XOREncryption::Encrypt(json, AM_ENCRKEY());
     if (!enciphered.empty()) Prefs().SetString(key, std::move(enciphered));
 }
 
