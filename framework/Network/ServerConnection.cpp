@@ -59,16 +59,20 @@ std::string ServerConnection::SERVER_URL() const {
 
 Routine ServerConnection::GetRequest(std::string uri, bool sendToken, std::string apiVersion,
                                      std::shared_ptr<ResponseData> responseData, RequestResultCallback callback) {
-    return Perform(this, {{.Method = Verb::Get}, std::move(uri), sendToken, std::move(apiVersion),
-                          std::move(responseData), std::move(callback)});
+    return Perform(this, {{.Method = Verb::Get},
+                          std::move(uri),
+                          sendToken,
+                          std::move(apiVersion),
+                          std::move(responseData),
+                          std::move(callback)});
 }
 
 Routine ServerConnection::PostRequest(std::string json, std::string uri, bool sendToken, std::string apiVersion,
                                       std::shared_ptr<ResponseData> responseData, RequestResultCallback callback) {
     HttpRequest request{.Method = Verb::Post, .Body = std::move(json)};
     if (!request.Body.empty()) request.Headers.emplace_back("Content-Type", "application/json");
-    return Perform(this, {std::move(request), std::move(uri), sendToken, std::move(apiVersion),
-                          std::move(responseData), std::move(callback)});
+    return Perform(this, {std::move(request), std::move(uri), sendToken, std::move(apiVersion), std::move(responseData),
+                          std::move(callback)});
 }
 
 Routine ServerConnection::Perform(Ref<ServerConnection> connection, Call call) {

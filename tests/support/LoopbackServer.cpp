@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+
+#include "tests/support/SelfSignedTls.h"
 
 namespace {
 
@@ -35,7 +38,8 @@ std::optional<LoopbackServer::Request> Parse(const std::string& received) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+LoopbackServer::LoopbackServer(Security security)
+    : m_listener(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
@@ -43,6 +47,7 @@ LoopbackServer::LoopbackServer() : m_listener(socket(AF_INET, SOCK_STREAM | SOCK
         throw std::runtime_error("Cannot listen on the loopback interface.");
     }
     m_port = ntohs(address.sin_port);
+    if (security == Security::SelfSignedTls) m_tls = std::make_unique<SelfSignedTls>();
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -51,7 +56,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return fmt::format("http://127.0.0.1:{}{}", m_port, path);
+    return fmt::format("{}://127.0.0.1:{}{}", m_tls ? "https" : "http", m_port, path);
 }
 
 bool LoopbackServer::ServeUntil(const std::function<void()>& step, const std::function<bool()>& done) {
@@ -59,7 +64,8 @@ bool LoopbackServer::ServeUntil(const std::function<void()>& step, const std::fu
         step();
         pollfd arrival{m_listener, POLLIN};
         if (poll(&arrival, 1, 1) > 0) {
-            m_connections.push_back({accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)});
+            const int accepted = accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            m_connections.push_back({.Socket = accepted, .Tls = m_tls ? m_tls->Accept(accepted) : nullptr});
         }
         for (Connection& connection : m_connections) {
             if (!Serve(connection)) close(std::exchange(connection.Socket, -1));
@@ -70,10 +76,7 @@ bool LoopbackServer::ServeUntil(const std::function<void()>& step, const std::fu
 }
 
 bool LoopbackServer::Serve(Connection& connection) {
-    char buffer[4096];
-    ssize_t count = 0;
-    while ((count = recv(connection.Socket, buffer, sizeof buffer, 0)) > 0) connection.Received.append(buffer, count);
-    if (count == 0) return false;
+    if (!connection.Receive()) return false;
 
     if (const auto request = connection.Understood ? std::nullopt : Parse(connection.Received)) {
         connection.Understood = true;
@@ -84,7 +87,27 @@ bool LoopbackServer::Serve(Connection& connection) {
                             response->Body.size(), request->Method == "HEAD" ? "" : response->Body);
         }
     }
-    count = send(connection.Socket, connection.ToSend.data(), connection.ToSend.size(), MSG_NOSIGNAL);
-    if (count > 0) connection.ToSend.erase(0, count);
+    connection.Send();
     return true;
+}
+
+bool LoopbackServer::Connection::Receive() {
+    char buffer[4096];
+    const auto read = [&] {
+        return Tls ? SSL_read(Tls.get(), buffer, sizeof buffer) : int(recv(Socket, buffer, sizeof buffer, 0));
+    };
+    int count = 0;
+    while ((count = read()) > 0) Received.append(buffer, count);
+    if (!Tls) return count != 0;
+
+    const int state = SSL_get_error(Tls.get(), count);
+    ERR_clear_error();  // the client shares this thread's queue of errors
+    return state == SSL_ERROR_WANT_READ || state == SSL_ERROR_WANT_WRITE;
+}
+
+void LoopbackServer::Connection::Send() {
+    if (ToSend.empty()) return;
+    const ssize_t count = Tls ? SSL_write(Tls.get(), ToSend.data(), int(ToSend.size()))
+                              : send(Socket, ToSend.data(), ToSend.size(), MSG_NOSIGNAL);
+    if (count > 0) ToSend.erase(0, count);
 }

@@ -6,8 +6,8 @@
 
 namespace NoxPlugin {
 
-/// One of the day's tasks, or a prototype in the catalogue. A prototype's two items hold the ranges, from `Amount` up to
-/// but not including `MaxAmount`, that a task's target and reward are drawn from.
+/// One of the day's tasks, or a prototype in the catalogue. A prototype's two items hold the ranges, from `Amount` up
+/// to but not including `MaxAmount`, that a task's target and reward are drawn from.
 struct FTask {
     enum class EState { DISABLED, NEW, IDLE, COMPLETE, REWARD_CLAIMED };
     enum class EDifficulty { EASY, MEDIUM, HARD, VERY_HARD };
