@@ -1,6 +1,7 @@
 #include "scenes/Catalogue.h"
 
 #include "scenes/Combat/Arena.h"
+#include "scenes/Loading/GameRoot.h"
 #include "scenes/Loading/LoadingScene.h"
 #include "scenes/Publisher.h"
 
@@ -28,11 +29,13 @@ void RegisterPictures() {
 }  // namespace
 
 void RegisterScenes(const SceneOptions&) {
+    const GameData data = GameData::FromContent();
+    RegisterConfigs(data);
     RegisterPictures();
     RegisterPublisher();
     RegisterArenaAssets();
 
-    Scenes::Register("Loading", BuildLoadingScene);
+    Scenes::Register("Loading", [data](Object& scene) { BuildLoadingScene(scene, data); });
     Scenes::Register("Lobby", [](Object&) {});
     Scenes::Register("Combat", [](Object&) {});
 }

@@ -1,6 +1,8 @@
 #include "scenes/Loading/LoadingScene.h"
 
+#include "game/General/LoadingGameMode.h"
 #include "scenes/Common.h"
+#include "scenes/Loading/GameRoot.h"
 #include "scenes/Publisher.h"
 #include "scenes/Widgets.h"
 
@@ -21,8 +23,9 @@ Slider& BuildTitleScreen(Object& scene) {
 
 }  // namespace
 
-void BuildLoadingScene(Object& scene) {
-    BuildTitleScreen(scene);
+void BuildLoadingScene(Object& scene, const GameData& data) {
+    BuildGameRoot(scene, data);
+    scene.AddChild("LoadingGameMode").Add<LoadingGameMode>().LoadingSlider = BuildTitleScreen(scene);
     BuildPublisher(scene);
     BuildLoadingOverlay(scene, ui::Starts::Hidden);
 }

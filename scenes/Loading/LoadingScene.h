@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/Configs/GameData.h"
 
 namespace Korvex {
 
 /// The first scene: the title, the progress bar, and everything that lives for the whole run.
-void BuildLoadingScene(Object& scene);
+void BuildLoadingScene(Object& scene, const GameData& data);
 
 }  // namespace Korvex
