@@ -37,6 +37,12 @@ UIShowHideElement& Pops(Object& object, Starts starts) {
     return element;
 }
 
+void SpringsIn(Object& object) {
+    const float rest = object.LocalScale().x;
+    Loop(object, {{object, Property::Scale, {{0, rest * 0.85f}, {0.14f, rest * 1.02f}, {0.24f, rest}}}}).Idle.Loop =
+        false;
+}
+
 Animator& Pulse(Object& object, float amount, float period) {
     const float rest = object.LocalScale().x;
     return Loop(object, {Swing(object, Property::Scale, rest, rest * amount, period)});

@@ -14,6 +14,8 @@ enum class Starts { Shown, Hidden };
 UIShowHideElement& Slides(Object& object, Vec2 hiddenOffset, Starts starts = Starts::Shown);
 /// Grows from nothing.
 UIShowHideElement& Pops(Object& object, Starts starts = Starts::Shown);
+/// Springs to its size each time it is activated.
+void SpringsIn(Object& object);
 
 /// Endless loops, on real time.
 Animator& Pulse(Object& object, float amount = 0.06f, float period = 1);

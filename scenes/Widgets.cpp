@@ -160,18 +160,24 @@ Object& ScrollRow(Object& parent, std::string name, Margins margins) {
         .Span(Anchor::BottomLeft, Anchor::TopLeft);
 }
 
+Object& Window(Object& parent, std::string title, Vec2 size) {
+    Object& window = Plate(parent, "Window", "ui/panel", size);
+    Ribbon(window, std::move(title), std::min(size.x - 180, 820.f)).At(Anchor::Top, {0, -22});
+    return window;
+}
+
+Object& CloseButton(Object& window) {
+    return IconButton(window, "Close", theme::Danger, "icons/close", 104).At(Anchor::TopRight, {-24, -24});
+}
+
 Object& Dialog(PopupPanel& panel, std::string title, Vec2 size, bool closable) {
     Object& root = panel.Owner().Stretch();
     panel.Background = Shade(root).Get<Image>();
 
-    Object& window = Plate(root, "Window", "ui/panel", size);
+    Object& window = Window(root, std::move(title), size);
     panel.ScalableRect = window;
     panel.InnerCGroup = window.Add<CanvasGroup>();
-    Ribbon(window, std::move(title), std::min(size.x - 180, 820.f)).At(Anchor::Top, {0, -22});
-    if (closable) {
-        Object& close = IconButton(window, "Close", theme::Danger, "icons/close", 104).At(Anchor::TopRight, {-24, -24});
-        panel.CloseButton = close.Get<Engine::Button>();
-    }
+    if (closable) panel.CloseButton = CloseButton(window).Get<Engine::Button>();
     return window;
 }
 

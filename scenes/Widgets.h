@@ -61,8 +61,12 @@ Object& IconButton(Object& parent, std::string name, theme::ButtonStyle style, s
 Object& ScrollColumn(Object& parent, std::string name, Margins margins = {});
 Object& ScrollRow(Object& parent, std::string name, Margins margins = {});
 
+/// A panel with a title, which takes its top 110 pixels.
+Object& Window(Object& parent, std::string title, Vec2 size);
+/// The button "Close", on a window's top right corner.
+Object& CloseButton(Object& window);
 /// Dresses a pop-up's object as a dialog: a shade over the screen, and a window with a title and, if it is closable,
-/// the button "Close". Gives the window; its top 110 pixels are taken by the title.
+/// the button "Close". Gives the window.
 Object& Dialog(PopupPanel& panel, std::string title, Vec2 size, bool closable = true);
 
 }  // namespace Korvex::ui

@@ -17,6 +17,10 @@ int DaysSinceUpdate(const AchievementData& record) {
 
 }  // namespace
 
+Achievements* Achievements::Find() {
+    return CGame::Exist() ? CGame::I().Achievements() : nullptr;
+}
+
 void Achievements::BeginPlay() {
     InitData();
     ToggleSubsToSceneChange(true);

@@ -34,6 +34,9 @@ public:
     /// The record after the change (none for an id that has no record), and the change, which is 0 for a claim.
     Event<const AchievementData*, int> EventOnAchievementProgress;
 
+    /// The game root's; none without the root, or until loading is complete.
+    static Achievements* Find();
+
     /// Loads the records, or makes a new player's, and starts listening.
     void BeginPlay();
     void EndPlay();

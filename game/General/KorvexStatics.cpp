@@ -212,7 +212,7 @@ bool InterAdsRoutineWithSubstitution(Object* host, const std::function<void(bool
 }
 
 const UserAchievementsData* GetUserAchievements() {
-    const Achievements* achievements = CGame::Exist() ? CGame::I().Achievements() : nullptr;
+    const Achievements* achievements = Achievements::Find();
     return achievements ? achievements->UserAchData() : nullptr;
 }
 

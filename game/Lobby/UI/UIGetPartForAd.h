@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/UI/Button.h"
+#include "framework/General/Gacha.h"
+#include "game/Lobby/UI/UIItemView.h"
+
+namespace Korvex {
+
+/// Offers a random part for watching an advert, and then another. With nothing to offer it hides its object.
+class UIGetPartForAd : public Component {
+public:
+    Ref<Gacha> MyGacha;
+    Ref<UIItemView> ItemView;
+    Ref<Button> AdButtton;
+
+    void InitNewItem();
+
+private:
+    void OnStart() override;
+
+    Task StartRoutine();
+    void OnAdClick();
+    void OnFinishAds(bool bSuccess);
+
+    Item MyItem;
+};
+
+}  // namespace Korvex
