@@ -3,7 +3,9 @@
 #include "scenes/Combat/Arena.h"
 #include "scenes/Loading/GameRoot.h"
 #include "scenes/Loading/LoadingScene.h"
+#include "scenes/Lobby/LobbyScene.h"
 #include "scenes/Publisher.h"
+#include "scenes/Toast.h"
 
 namespace Korvex {
 namespace {
@@ -28,15 +30,16 @@ void RegisterPictures() {
 
 }  // namespace
 
-void RegisterScenes(const SceneOptions&) {
+void RegisterScenes(const SceneOptions& options) {
     const GameData data = GameData::FromContent();
     RegisterConfigs(data);
     RegisterPictures();
+    RegisterToast();
     RegisterPublisher();
     RegisterArenaAssets();
 
     Scenes::Register("Loading", [data](Object& scene) { BuildLoadingScene(scene, data); });
-    Scenes::Register("Lobby", [](Object&) {});
+    RegisterLobby(options);
     Scenes::Register("Combat", [](Object&) {});
 }
 

@@ -29,7 +29,7 @@ public:
 
     /// Without the game root: the builder lists every part, and cars can be saved to `AdminConstructCarBPs`.
     bool bAdminConstructorMode = false;
-    std::shared_ptr<CarBlueprintsConfig> AdminConstructCarBPs;
+    std::shared_ptr<CarBlueprintsConfig> AdminConstructCarBPs;  // the opponents' pool, unless set
 
     // Found among its children at creation.
     Ref<Constructor> ConstructorController;

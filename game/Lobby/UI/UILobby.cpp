@@ -1,0 +1,78 @@
+#include "game/Lobby/UI/UILobby.h"
+
+#include "game/Constructor/UI/UIConstructor.h"
+#include "game/General/CGame.h"
+#include "game/General/KorvexStatics.h"
+#include "game/Lobby/UI/UISettingsPanel.h"
+
+namespace Korvex {
+
+void UILobby::BeginPlay() {
+    // CONNECT: with the game root, UILootB->BeginPlay
+    ToggleConstructorMode(false);
+    // CONNECT: SurpriseCube->BeginPlay
+    // CONNECT: TRoadButton->BeginPlay
+    // CONNECT: TrophyRoad's start
+    // CONNECT: with the game root, achievements->BeginPlay
+    // CONNECT: ProgressSlider->Set(KorvexStatics::GetCombatEndData(true, true).LootBoxProgress, 1)
+}
+
+void UILobby::EndPlay() {
+    // CONNECT: with the game root, UILootB->EndPlay and achievements->EndPlay
+    // CONNECT: SurpriseCube->EndPlay and TRoadButton->EndPlay
+}
+
+void UILobby::ToggleConstructorMode(bool bOn) {
+    for (UIShowHideElement* element : HideOnConstructorActive) {
+        if (element) bOn ? element->Hide(false) : element->Show(false);
+    }
+    UIConstr->Toggle(bOn);
+    EventOnToggleConstructionMode(bOn);
+}
+
+void UILobby::ToggleTrophyRoad(bool /*bShow*/) {
+    // CONNECT
+}
+
+void UILobby::ToggleSurpriseBox(bool /*bShow*/) {
+    // CONNECT
+}
+
+void UILobby::RefreshTrophyRoad() {
+    // CONNECT
+}
+
+Object* UILobby::TrophyRoadButtonTransform() const {
+    return nullptr;  // CONNECT
+}
+
+void UILobby::OnSettingsClick() {
+    SettingsPanel->Show();
+}
+
+void UILobby::ToggleAcievements(bool /*a_on*/) {
+    // CONNECT
+}
+
+void UILobby::ToggleLootboxInfoPanel(bool /*bShow*/, std::shared_ptr<FLootBox> /*Box*/, int /*Index*/) {
+    // CONNECT
+}
+
+void UILobby::ShowLootboxReward(const std::vector<Item>& /*Reward*/) {
+    // CONNECT
+}
+
+void UILobby::ShowSureClearPanel() {
+    Spawn(SureClearPanelRef, [](Panel& panel) { panel.Show(); });
+}
+
+void UILobby::ShowInfoPanel(InfoPanelType Type, int Seconds, std::string LocaledText) {
+    InfoPanels.Show(*this, InfoPanelRef,
+                    [=, key = std::move(LocaledText)](UIInfoPopUp& toast) { toast.Init(Type, Seconds, key); });
+}
+
+void UILobby::Spawn(std::string_view Address, std::function<void(Panel&)> Callback) {
+    SpawnPanel(*this, Address, &Owner(), std::move(Callback));
+}
+
+}  // namespace Korvex
