@@ -39,7 +39,7 @@ FCar::PartPtr FCar::RemovePart(Vec2Int cell) {
     return removed;
 }
 
-FCar::PartPtr FCar::RemovePart(const PartPtr& part) {
+FCar::PartPtr FCar::RemovePart(Maybe<FSparePart> part) {
     return part ? RemovePart(part->Slot) : nullptr;
 }
 
@@ -85,7 +85,7 @@ std::vector<FCar::PartPtr> FCar::GetNeighbors(Vec2Int cell) const {
     return neighbors;
 }
 
-std::vector<FCar::PartPtr> FCar::GetNeighbors(const PartPtr& part) const {
+std::vector<FCar::PartPtr> FCar::GetNeighbors(Maybe<FSparePart> part) const {
     return part ? GetNeighbors(part->Slot) : std::vector<PartPtr>();
 }
 

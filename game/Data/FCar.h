@@ -34,7 +34,7 @@ public:
     /// Gives what was removed. An empty cell is an error line.
     PartPtr RemovePart(Vec2Int cell);
     /// Removes whatever sits on that part's `Slot`.
-    PartPtr RemovePart(const PartPtr& part);
+    PartPtr RemovePart(Maybe<FSparePart> part);
 
     // The grid alone, which is not saved.
 
@@ -49,7 +49,7 @@ public:
     PartPtr GetNeighbor(Vec2Int cell, ESide side) const;
     /// Left, top, right, bottom; without the empty cells.
     std::vector<PartPtr> GetNeighbors(Vec2Int cell) const;
-    std::vector<PartPtr> GetNeighbors(const PartPtr& part) const;
+    std::vector<PartPtr> GetNeighbors(Maybe<FSparePart> part) const;
     /// Whether the neighbour on that side has a connector that faces the cell.
     bool NeighborHasConnectionSlotAvailable(Vec2Int cell, ESide side) const;
     /// Whether one of the part's own connectors meets a neighbour's; ALL doesn't count as one. If not, the second
