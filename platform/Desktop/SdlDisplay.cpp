@@ -9,9 +9,11 @@ namespace Platform {
 
 struct SdlDisplay::Driver {
     SdlWindow Window;
-    TextureStore Textures{Window.Renderer()};
+    TextureStore Textures;
 
-    Driver(PixelRect size, bool visible) : Window(size.Width, size.Height, visible) {}
+    Driver(PixelRect size, bool visible)
+        : Window(size.Width, size.Height, visible),
+          Textures(Window.Renderer(), visible ? TextureStore::Loading::AllLevels : TextureStore::Loading::AsDrawn) {}
 
     std::optional<Bitmap> Read(int width, int height) const {
         const SDL_Rect area{0, 0, width, height};
@@ -38,8 +40,7 @@ std::optional<Bitmap> SdlDisplay::Screenshot() {
 }
 
 std::optional<TextureId> SdlDisplay::CreateTexture(std::string_view png) {
-    std::optional<Bitmap> picture = Bitmap::FromPng(png);
-    return picture ? Started().Textures.Add(std::move(*picture)) : std::nullopt;
+    return Started().Textures.Add(png);
 }
 
 bool SdlDisplay::IsOpaque(TextureId texture) const {
@@ -68,6 +69,7 @@ const Glyph& SdlDisplay::GetGlyph(char32_t character, int size, int outline) {
 }
 
 void SdlDisplay::BeginFrame(Rgba background) {
+    Started().Textures.BeginFrame();
     SetClip(std::nullopt);
     SDL_Renderer* renderer = Started().Window.Renderer();
     SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);

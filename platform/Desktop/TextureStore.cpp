@@ -1,12 +1,17 @@
 #include "platform/Desktop/TextureStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "platform/Log.h"
 
 namespace Platform {
 namespace {
 
 constexpr int SmallestLevel = 8;  // pixels along the shorter side
+constexpr long LargePixels = 500'000;
+constexpr long LargeBudgetPixels = 8'000'000;  // 32 MB: the backdrops of the lobby and of one arena
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
 
@@ -14,14 +19,17 @@ static_assert(sizeof(Rgba) == sizeof(SDL_Color));
 
 }  // namespace
 
-std::optional<TextureId> TextureStore::Add(Bitmap picture) {
-    Entry entry{picture.Width, picture.Height, picture.Opaque()};
-    while (true) {
-        if (!entry.Opaque) picture.BleedColors();
-        if (!entry.Levels.emplace_back(Upload(picture))) return std::nullopt;
-        if (std::min(picture.Width, picture.Height) < 2 * SmallestLevel) return Store(std::move(entry));
-        picture = picture.Halved();
-    }
+std::optional<TextureId> TextureStore::Add(std::string_view png) {
+    std::optional<Bitmap> picture = Bitmap::FromPng(png);
+    if (!picture) return std::nullopt;
+
+    Entry entry{picture->Width, picture->Height, picture->Opaque(), std::string(png)};
+    entry.LastUsed = m_frame;
+    entry.Levels.emplace_back();
+    for (int side = std::min(entry.Width, entry.Height); side >= 2 * SmallestLevel; side /= 2)
+        entry.Levels.emplace_back();
+    if (m_loading == Loading::AllLevels) Load(entry, std::move(*picture), 0, entry.Levels.size() - 1);
+    return Store(std::move(entry));
 }
 
 Glyph TextureStore::Pack(const Bitmap& picture) {
@@ -52,16 +60,34 @@ bool TextureStore::IsOpaque(TextureId texture) const {
     return texture > 0 && texture <= int(m_entries.size()) && m_entries[texture - 1].Opaque;
 }
 
-void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) const {
+void TextureStore::BeginFrame() {
+    std::vector<Entry*> large;
+    for (Entry& entry : m_entries) {
+        if (entry.LoadedPixels > LargePixels) large.push_back(&entry);
+    }
+    std::ranges::sort(large, std::greater(), &Entry::LastUsed);
+
+    long pixels = 0;
+    for (Entry* entry : large) {
+        pixels += entry->LoadedPixels;
+        if (pixels <= LargeBudgetPixels || entry->LastUsed == m_frame) continue;
+        for (Sdl::Texture& level : entry->Levels) level.reset();
+        entry->LoadedPixels = 0;
+    }
+    ++m_frame;
+}
+
+void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) {
     vertices = vertices.first(vertices.size() / 3 * 3);
     if (texture <= 0 || texture > int(m_entries.size())) return Submit(nullptr, true, vertices, blend);
 
-    const Entry& entry = m_entries[texture - 1];
+    Entry& entry = m_entries[texture - 1];
+    entry.LastUsed = m_frame;
     while (!vertices.empty()) {
         const std::size_t level = LevelFor(entry, &vertices[0]);
         std::size_t count = 3;
         while (count < vertices.size() && LevelFor(entry, &vertices[count]) == level) count += 3;
-        Submit(entry.Levels[level].get(), entry.Opaque, vertices.first(count), blend);
+        if (SDL_Texture* loaded = Loaded(entry, level)) Submit(loaded, entry.Opaque, vertices.first(count), blend);
         vertices = vertices.subspan(count);
     }
 }
@@ -85,7 +111,37 @@ std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
     return level;
 }
 
+void TextureStore::Load(Entry& entry, Bitmap picture, std::size_t first, std::size_t last) const {
+    for (std::size_t level = 0; level <= last; ++level) {
+        if (level > 0) picture = picture.Halved();
+        if (level < first) continue;
+        if (!entry.Opaque) picture.BleedColors();
+        entry.Levels[level] = Upload(picture);
+        entry.LoadedPixels += std::ssize(picture.Pixels);
+    }
+}
+
+SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) const {
+    if (entry.Levels[level] || entry.Png.empty()) return entry.Levels[level].get();
+
+    if (std::optional<Bitmap> picture = Bitmap::FromPng(entry.Png)) {
+        const bool all = m_loading == Loading::AllLevels;
+        Load(entry, std::move(*picture), all ? 0 : level, all ? entry.Levels.size() - 1 : level);
+    }
+    if (!entry.Levels[level]) {
+        Log::Error("Cannot load a picture of {}x{} pixels: {}", entry.Width, entry.Height, SDL_GetError());
+        entry.Png.clear();  // so that no later frame tries again
+        entry.LoadedPixels = 0;
+    }
+    return entry.Levels[level].get();
+}
+
 Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
+    // Making a texture switches OpenGL's texturing off, unknown to SDL 2.26, and without shaders all that follows would
+    // be white. After an empty, untextured triangle, SDL takes it to be off anyway.
+    Submit(nullptr, true, std::array<Vertex, 3>{}, Blend::Normal);
+    SDL_RenderFlush(m_renderer);
+
     Sdl::Texture texture(
         SDL_CreateTexture(m_renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height));
     if (texture && SDL_UpdateTexture(texture.get(), nullptr, picture.Pixels.data(), picture.Pitch()) != 0) return {};

@@ -1,30 +1,42 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Desktop/Sdl.h"
 
 namespace Platform {
 
-/// A renderer's textures, and the drawing of triangles with them. No picture is kept outside the driver.
+/// A renderer's textures, and the drawing of triangles with them.
+///
+/// A picture has levels, each half the size of the one before. Only its PNG is kept outside the driver, so that large
+/// pictures can be unloaded when they are no longer drawn, and loaded again.
 class TextureStore {
 public:
-    explicit TextureStore(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    /// Loading all of a picture's levels at once spares later frames a stall; loading them as drawn spares memory.
+    enum class Loading { AllLevels, AsDrawn };
 
-    /// Stores a picture with its half-size copies. None when the driver refuses it.
-    std::optional<TextureId> Add(Bitmap picture);
+    TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer), m_loading(loading) {}
+
+    /// None for a picture that can't be decoded.
+    std::optional<TextureId> Add(std::string_view png);
     /// Stores a small picture, to be drawn at its own size, on a page that it shares with others.
     /// Gives its texture, coordinates and size, which is zero when there is no room for it.
     Glyph Pack(const Bitmap& picture);
 
     bool IsOpaque(TextureId texture) const;
-    void Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) const;
+    /// Unloads the large pictures that were drawn longest ago, as far as they exceed their budget.
+    void BeginFrame();
+    void Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend);
 
 private:
     struct Entry {
         int Width = 0, Height = 0;
         bool Opaque = false;
-        std::vector<Sdl::Texture> Levels;  // each half the size of the one before
+        std::string Png;
+        std::vector<Sdl::Texture> Levels;  // none where it is not loaded
+        long LoadedPixels = 0;
+        long LastUsed = 0;  // a frame
     };
 
     /// Where the next small picture goes: pages fill up row by row.
@@ -34,11 +46,16 @@ private:
     };
 
     static std::size_t LevelFor(const Entry& entry, const Vertex* triangle);
+    /// Loads the levels from `first` to `last`.
+    void Load(Entry& entry, Bitmap picture, std::size_t first, std::size_t last) const;
+    SDL_Texture* Loaded(Entry& entry, std::size_t level) const;
     Sdl::Texture Upload(const Bitmap& picture) const;
     TextureId Store(Entry entry);
     void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices, Blend blend) const;
 
     SDL_Renderer* m_renderer;
+    Loading m_loading;
+    long m_frame = 0;
     std::vector<Entry> m_entries;  // by id, less one
     Shelf m_shelf;
 };

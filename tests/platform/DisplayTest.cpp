@@ -99,6 +99,29 @@ TEST_F(DisplayTest, TilesMeetWithNoGapAndNoOverlap) {
     EXPECT_NEAR(brightest, 128, 2);
 }
 
+TEST_F(DisplayTest, PicturesAndGlyphsMayBeLoadedInMidFrame) {
+    Screen.BeginFrame(White);
+    for (int i = 0; i < 4; ++i) {
+        Screen.GetGlyph(U'A' + i, 20, 0);
+        Quad(Paint(4, [](int, int) { return BlackPixel; }), {i * 32.0f, 0}, {128, 128, {}, 1, 1});
+    }
+    EXPECT_EQ(Range(Finish(), Screen.Bounds()).second, 0);
+}
+
+TEST_F(DisplayTest, LargePicturesComeBackAfterMakingRoomForOthers) {
+    const std::string backdrop = Files.Read("art/backdrops/loading.png").value();
+    const auto show = [&](TextureId texture) {
+        Screen.BeginFrame(Black);
+        Quad(texture, {0, 0}, {2000, 1000, {}, 1, 1});
+        return Range(Finish(), Screen.Bounds());
+    };
+    const TextureId first = Screen.CreateTexture(backdrop).value();
+    const auto before = show(first);
+    EXPECT_GT(before.second, before.first);
+    for (int i = 0; i < 4; ++i) show(Screen.CreateTexture(backdrop).value());
+    EXPECT_EQ(show(first), before);
+}
+
 TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {
     const Glyph plain = Screen.GetGlyph(U'Н', 100, 0), outlined = Screen.GetGlyph(U'Н', 100, 3);
     EXPECT_NEAR(plain.Top + plain.Height, 0, 1);
