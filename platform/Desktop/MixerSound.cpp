@@ -40,7 +40,9 @@ MixerSound::~MixerSound() {
 std::optional<ClipId> MixerSound::CreateClip(std::string_view wav) {
     Clip clip;
     if (m_open) {
-        clip.Chunk.reset(Mix_LoadWAV_RW(Sdl::Stream(wav), SDL_TRUE));
+        // Closed here, since the mixer forgets to when it does not know the format.
+        const Owned<SDL_RWops, SDL_RWclose> stream(Sdl::Stream(wav));
+        clip.Chunk.reset(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
         if (!clip.Chunk) return std::nullopt;
     }
     m_clips.push_back(std::move(clip));
