@@ -41,7 +41,7 @@ Object& Hint(Object& parent, std::string name, Object& target, std::string text,
     Object& bubble =
         ui::Bubble(hint, "Bubble", std::move(text), {480, 150}, tailSide).Pivoted(tailSide).At(side, offset);
     ui::Pulse(bubble, 0.03f, 1.2f);
-    ui::Bob(Finger(hint, 150).At({0.7f, 0.45f}), {22, -26}, 0.8f);
+    ui::Bob(Finger(hint, 130).At({0.72f, 0.5f}, {0, 24}), {22, -26}, 0.8f);
     return hint;
 }
 
@@ -57,7 +57,7 @@ void BuildTutorial(const LobbyFrame& lobby) {
     }
 
     tutorial.TapToEditCarHint =
-        Hint(layer, "TapToEditCarHint", *builder.Find("CarTapArea"), "SID_HINT_TAP_CAR", Anchor::Top, {0, 30});
+        Hint(layer, "TapToEditCarHint", *builder.Find("CarTapArea"), "SID_HINT_TAP_CAR", Anchor::Top, {-150, -150});
     tutorial.PlayButtonHintFinger =
         Hint(layer, "PlayHint", *lobby.Hud.Find("Play"), "SID_HINT_PLAY", Anchor::Top, {0, 40});
 

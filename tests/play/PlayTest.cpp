@@ -35,6 +35,17 @@ void PlayTest::Restart(double secondsClosed) {
     Start();
 }
 
+void PlayTest::ReachLobby() {
+    WaitUntil("the terms or the lobby", [&] { return Find("TermsPanel/Window/Accept") || Find("Play"); });
+    if (!Find("Play")) TapWhenReady("TermsPanel/Window/Accept");
+    WaitForScene("Lobby");
+    WaitUntilGone("LoadingOverlay");
+
+    // The game root starts the boxes' timer, and then the first lobby starts it again.
+    m_earlierErrors = Errors();
+    std::erase(m_earlierErrors, "The loot boxes' tick routine is already running.");
+}
+
 std::vector<Object*> PlayTest::FindAll(std::string_view path) const {
     const std::string ending = fmt::format("/{}", path);
     std::vector<Object*> found = Game->ActiveObjects();

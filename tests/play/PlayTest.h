@@ -41,6 +41,8 @@ protected:
     void Start();
     /// Closes the game, and starts it again on the same data folder that many seconds later.
     void Restart(double secondsClosed = 0);
+    /// Plays the start-up of a game that has just started, accepting the terms if it asks, until the lobby takes input.
+    void ReachLobby();
 
     /// The active objects with that path, in the order of the tree.
     std::vector<Engine::Object*> FindAll(std::string_view path) const;
