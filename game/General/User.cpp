@@ -42,7 +42,8 @@ std::shared_ptr<FUserData> User::LoadData() {
 }
 
 std::shared_ptr<FUserData> User::NewUser() {
-    if (Configs::Exist()) Persistence::SetVibration(0);
+    // A player is new until the first save, and may have switched it on by then.
+    if (Configs::Exist() && Persistence::Vibration() != 1) Persistence::SetVibration(0);
     Log::Warning("NEW USER!");
     return std::make_shared<FUserData>(StartingCar(), StartingInventory());
 }

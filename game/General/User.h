@@ -14,7 +14,7 @@ public:
     void BeginPlay();
     /// The stored profile, with a new player's car or inventory in place of a missing one; or else `NewUser`.
     static std::shared_ptr<FUserData> LoadData();
-    /// Also switches vibration off. Nothing is saved.
+    /// Also stores vibration as off, unless the player has chosen otherwise. The profile is not saved.
     static std::shared_ptr<FUserData> NewUser();
 
     void SaveData() const;
