@@ -1,0 +1,29 @@
+#include "game/Combat/UI/UIToggleCarsUIButton.h"
+
+#include "engine/Tween/Tween.h"
+#include "game/Combat/CombatGameMode.h"
+
+namespace Korvex {
+
+namespace {
+
+constexpr float KnobTravel = 40, KnobSeconds = 0.3f;  // to either side of the middle
+
+}  // namespace
+
+void UIToggleCarsUIButton::OnStart() {
+    if (CombatGameMode::Exist()) ToggleToggle(CombatGameMode::bShowCarsHealth());
+}
+
+void UIToggleCarsUIButton::OnButtonClick() {
+    if (!CombatGameMode::Exist()) return;
+    CombatGameMode::I().ToggleCarsUI();
+    ToggleToggle(CombatGameMode::bShowCarsHealth());
+}
+
+void UIToggleCarsUIButton::ToggleToggle(bool bOn) {
+    ToggleImage->Tint = bOn ? EnableColor : DisableColor;
+    Tweens::MoveAnchored(ToggleImage->Owner(), {bOn ? KnobTravel : -KnobTravel, 0}, KnobSeconds);
+}
+
+}  // namespace Korvex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/UI/Image.h"
+#include "framework/UI/UIButtonClick.h"
+#include "game/Prelude.h"
+
+namespace Korvex {
+
+/// The switch of the parts' health bars.
+class UIToggleCarsUIButton : public UIButtonClick {
+public:
+    Ref<Image> ToggleImage;  // the knob
+    Color EnableColor, DisableColor;
+
+    void OnButtonClick() override;
+    /// Only changes how it looks.
+    void ToggleToggle(bool bOn);
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace Korvex
