@@ -1,9 +1,10 @@
 #include "scenes/Catalogue.h"
 
-#include "scenes/Combat/Arena.h"
+#include "scenes/Combat/CombatScene.h"
 #include "scenes/Loading/GameRoot.h"
 #include "scenes/Loading/LoadingScene.h"
 #include "scenes/Lobby/LobbyScene.h"
+#include "scenes/Lobby/RewardPanel.h"
 #include "scenes/Publisher.h"
 #include "scenes/Toast.h"
 
@@ -36,11 +37,12 @@ void RegisterScenes(const SceneOptions& options) {
     RegisterPictures();
     RegisterToast();
     RegisterPublisher();
-    RegisterArenaAssets();
+    RegisterRewardPanel();
+    RegisterCombatAssets();
 
     Scenes::Register("Loading", [data](Object& scene) { BuildLoadingScene(scene, data); });
     RegisterLobby(options);
-    Scenes::Register("Combat", [](Object&) {});
+    Scenes::Register("Combat", BuildCombatScene);
 }
 
 }  // namespace Korvex

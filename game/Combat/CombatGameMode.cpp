@@ -22,10 +22,6 @@ namespace {
 constexpr float EndScreenDelay = 2;  // seconds for which the wreck flies
 constexpr float ShakeIntensity = 1, ShakeSeconds = 0.5f;
 
-Platform::Preferences& Preferences() {
-    return GetDevice().GetPreferences();
-}
-
 int TotalCombats() {
     return CGame::GetStat(Constants::UserStats::TotalCombats);
 }
@@ -180,20 +176,20 @@ void CombatGameMode::OnCombatLeave() {
 // The player's switches
 
 bool CombatGameMode::bShowCarsHealth() {
-    return Preferences().GetInt(Constants::SaveKeys::ShowCarHealth, 0) != 0;
+    return Prefs().GetInt(Constants::SaveKeys::ShowCarHealth, 0) != 0;
 }
 
 bool CombatGameMode::bAutoMove() {
-    return Preferences().GetInt(Constants::SaveKeys::AutoMoveFlag, 1) != 0;
+    return Prefs().GetInt(Constants::SaveKeys::AutoMoveFlag, 1) != 0;
 }
 
 void CombatGameMode::ToggleCarsUI() {
-    Preferences().SetInt(Constants::SaveKeys::ShowCarHealth, !bShowCarsHealth());
+    Prefs().SetInt(Constants::SaveKeys::ShowCarHealth, !bShowCarsHealth());
     if (CState) ApplyCarsUI();
 }
 
 void CombatGameMode::ToggleCarAutoMove() {
-    Preferences().SetInt(Constants::SaveKeys::AutoMoveFlag, !bAutoMove());
+    Prefs().SetInt(Constants::SaveKeys::AutoMoveFlag, !bAutoMove());
     if (CState) ApplyAutoMove();
 }
 
@@ -259,8 +255,9 @@ void CombatGameMode::OnCombatEndOKClick() {
     if (std::exchange(m_leavingScene, true)) return;
 
     const auto dismissed = [this](bool result) { OnADInterResult(result); };
-    const bool bAdvertShows = CGame::EnoughBattlesForInters() &&
-                              AdsManager::ShowInter(&Owner(), dismissed, Constants::AdPlacement::INTER) == EResultCode::OK;
+    const bool bAdvertShows =
+        CGame::EnoughBattlesForInters() &&
+        AdsManager::ShowInter(&Owner(), dismissed, Constants::AdPlacement::INTER) == EResultCode::OK;
     if (!bAdvertShows) OnADInterResult(false);
 }
 

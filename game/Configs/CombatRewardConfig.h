@@ -8,7 +8,7 @@
 namespace Korvex {
 
 struct RewardRouletteConfig {
-    std::vector<Item> RoulettePossibleRewards;  // a loot box for each sector, from left to right
+    std::vector<Item> RoulettePossibleRewards;  // a loot box for each sector, from right to left
     float RouletteSpeed = 1;
     int RouletteFreeSpins = 1;
 

@@ -1,6 +1,7 @@
 #include "game/General/Achievements.h"
 
 #include "framework/General/Persistence.h"
+#include "game/Combat/CombatGameMode.h"
 #include "game/Configs/Configs.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
@@ -114,9 +115,9 @@ void Achievements::ToggleSubsToAds(bool on) {
     Velmora::AdsManager::e_onAdShown.Toggle(on, this, &Achievements::OnAdShown);
 }
 
-void Achievements::ToggleSubsToCombat([[maybe_unused]] bool on) {
-    // CONNECT: when CombatGameMode exists, its EventOnCombatEnd.Toggle(on, this, &Achievements::OnEventOnCombatEnd);
-    // otherwise Log::Error("CombatGameMode doesn't exist!").
+void Achievements::ToggleSubsToCombat(bool on) {
+    if (!CombatGameMode::Exist()) return Log::Error("CombatGameMode doesn't exist!");
+    CombatGameMode::I().EventOnCombatEnd.Toggle(on, this, &Achievements::OnEventOnCombatEnd);
 }
 
 void Achievements::ToggleSubsToLobby([[maybe_unused]] bool on) {

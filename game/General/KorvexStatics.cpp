@@ -4,6 +4,7 @@
 #include "engine/UI/Text.h"
 #include "framework/General/Locale.h"
 #include "framework/Utils/ExtensionMethods.h"
+#include "game/Combat/CombatGameMode.h"
 #include "game/Configs/Configs.h"
 #include "game/General/Achievements.h"
 #include "game/General/CGame.h"
@@ -25,9 +26,9 @@ std::shared_ptr<FCarShort> GetFallbackBlueprint(const std::string& uid) {
     return Configs::Exist() && Configs::I().CarBPs ? Configs::I().CarBPs->Get(uid) : nullptr;
 }
 
-std::shared_ptr<FCar> GetTestCar([[maybe_unused]] bool bUser) {
+std::shared_ptr<FCar> GetTestCar(bool bUser) {
     std::string uid;
-    // CONNECT: when CombatGameMode exists, uid is its UserTestCarUID (bUser) or its EnemyTestCarUID.
+    if (CombatGameMode::Exist()) uid = bUser ? CombatGameMode::I().UserTestCarUID : CombatGameMode::I().EnemyTestCarUID;
     return AsFCar(GetFallbackBlueprint(uid));
 }
 

@@ -12,7 +12,8 @@ namespace {
 /// One of the two buttons at the foot of a window; `side` is -1 for the left.
 Object& Answer(Object& window, std::string name, theme::ButtonStyle style, std::string text, float side,
                std::string_view icon = {}) {
-    return ui::Button(window, std::move(name), style, std::move(text), {440, 140}, icon).At(Anchor::Bottom, {side * 240, 130});
+    return ui::Button(window, std::move(name), style, std::move(text), {440, 140}, icon)
+        .At(Anchor::Bottom, {side * 240, 130});
 }
 
 void BuildOpenNow(Object& root) {
@@ -38,8 +39,9 @@ void BuildOpenNow(Object& root) {
     // The warning takes the place of the usual line, which comes and goes with its title.
     const Vec2 lineSize{960, 120};
     ui::Label(*panel.DefaultBGTitle, "Offer", theme::Body, "SID_OPEN_NOW_TEXT", lineSize).At(Anchor::Center, {0, -560});
-    panel.FullSlotsLabel = ui::Label(window, "Warning", theme::Body.Tinted(theme::Gold), "SID_SLOTS_FULL_TEXT", lineSize)
-                               .At(Anchor::Top, {0, -582});
+    panel.FullSlotsLabel =
+        ui::Label(window, "Warning", theme::Body.Tinted(theme::Gold), "SID_SLOTS_FULL_TEXT", lineSize)
+            .At(Anchor::Top, {0, -582});
 
     panel.DefaultCancelButton = Answer(window, "Later", theme::Secondary, "SID_OPEN_LATER", -1);
     panel.FullSlotsCancelButton = Answer(window, "LoseIt", theme::Danger, "SID_LOSE_IT", -1);
@@ -81,7 +83,8 @@ UICombatLeavePanel& BuildLeavePanel(Object& canvas) {
     Object& window = ui::Plate(root, "Window", "ui/panel", {1120, 600});
     ui::Ribbon(window, "SID_LEAVE_TITLE", 820, "ui/ribbon_red").At(Anchor::Top, {0, -22});
     ui::Picture(window, "Icon", "icons/warning", {190, 190}).At(Anchor::Center, {-360, 50});
-    ui::Label(window, "Question", theme::Body, "SID_LEAVE_TEXT", {680, 240}, Anchor::Left).At(Anchor::Center, {120, 50});
+    ui::Label(window, "Question", theme::Body, "SID_LEAVE_TEXT", {680, 240}, Anchor::Left)
+        .At(Anchor::Center, {120, 50});
     panel.ExitButton = Answer(window, "Exit", theme::Danger, "SID_LEAVE_EXIT", -1, "icons/exit").Get<Button>();
     panel.StayButton = Answer(window, "Stay", theme::Primary, "SID_LEAVE_STAY", 1, "icons/swords").Get<Button>();
 

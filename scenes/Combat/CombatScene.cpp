@@ -23,7 +23,8 @@ void BuildCombatScene(Object& scene) {
 
     Object& match = scene.AddChild("CombatGameMode");
     auto& mode = match.Add<CombatGameMode>();
-    mode.UserTestCarUID = mode.EnemyTestCarUID = Constants::Defaults::DefaultAICarUID;
+    mode.UserTestCarUID = "Lancer";
+    mode.EnemyTestCarUID = Constants::Defaults::DefaultAICarUID;
     mode.StartDelaySec = 1;  // half of it passes under the fading overlay
     mode.Env = arena.Environment;
     mode.CCam = arena.Camera;

@@ -34,7 +34,8 @@ void BuildResult(UICombatEnd& end) {
     ui::Bob(defeat, {0, -12}, 2.4f);
 
     end.m_winLoseTitles = {victory, defeat};
-    end.ResultLabel = ui::Label(result, "Label", theme::Huge.Sized(140), "", {840, 170}).At(Anchor::Bottom, {0, 90}).Get<Text>();
+    end.ResultLabel =
+        ui::Label(result, "Label", theme::Huge.Sized(140), "", {840, 170}).At(Anchor::Bottom, {0, 90}).Get<Text>();
     end.ResultLabel->Wrap = false;
     end.WinTitleColor = theme::Gold;
     end.LoseTitleColor = theme::Red;
@@ -59,7 +60,8 @@ void BuildReward(UICombatEnd& end) {
 
     end.PSlider = BuildProgressRoad(reward, 680);
     Object& road = end.PSlider->Owner().At(Anchor::Bottom, {0, 120});
-    ui::Label(road, "Hint", theme::Caption.Tinted(theme::Mist), "SID_ROAD_HINT", {760, 50}).At(Anchor::Bottom, {0, -32});
+    ui::Label(road, "Hint", theme::Caption.Tinted(theme::Mist), "SID_ROAD_HINT", {760, 50})
+        .At(Anchor::Bottom, {0, -32});
 }
 
 }  // namespace

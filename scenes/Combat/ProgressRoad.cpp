@@ -24,8 +24,9 @@ void BuildDot(Object& root) {
 UIProgressSlider& BuildProgressRoad(Object& parent, float width) {
     constexpr float Overhang = (Height - DotWidth) / 2;  // of the last, larger medal
     auto& road = ui::Box(parent, "Road", {width, Height}).Add<UIProgressSlider>();
-    road.RewardRoadSlider =
-        ui::Bar(road.Owner(), "Bar", {width - Overhang, 36}, theme::Gold).At(Anchor::Center, {-Overhang / 2, 0}).Get<Slider>();
+    road.RewardRoadSlider = ui::Bar(road.Owner(), "Bar", {width - Overhang, 36}, theme::Gold)
+                                .At(Anchor::Center, {-Overhang / 2, 0})
+                                .Get<Slider>();
     road.ProgressDotTemplate = {"Dot", BuildDot};
     return road;
 }

@@ -11,7 +11,7 @@ namespace Korvex {
 
 namespace {
 
-constexpr float HalfSweep = 90;                            // degrees from the middle to either end
+constexpr float HalfSweep = 90;                         // degrees from the middle to either end
 constexpr float OuterScale = 0.75f, OuterDistance = 3;  // of the sector that many places from the middle
 constexpr float LoseGrowSeconds = 0.25f;
 constexpr float RevealSeconds = 2, PickShare = 0.75f;
@@ -94,7 +94,8 @@ Routine UIRewardRoulette::RewardRoutine(float animDuration) {
 
     int index = -1;
     const std::optional<Item> reward = GetRewardItem(index);
-    if (const auto sector = ExtensionMethods::GetSafe(Sectors, index)) sector->PlayPickAnimation(animDuration * PickShare);
+    if (const auto sector = ExtensionMethods::GetSafe(Sectors, index))
+        sector->PlayPickAnimation(animDuration * PickShare);
 
     co_await Seconds(animDuration);
     Report(reward);

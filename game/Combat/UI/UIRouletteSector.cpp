@@ -31,8 +31,8 @@ void UIRouletteSector::LoadLootboxSprite(std::string_view uid) {
 void UIRouletteSector::InitPartsAmount(std::string_view lootBoxUID) {
     const FLootBox* box = CGame::Exist() ? CGame::I().LBCtr->Data->GetBox(lootBoxUID) : nullptr;
     const int amount = box ? box->RewardAmount : 1;
-    PartsAmountLabel->Value = amount >= NamedFrom ? fmt::format("x{}\n{}", amount, Locale::GetText("SID_PARTS"))
-                                                  : fmt::format("x{}", amount);
+    PartsAmountLabel->Value =
+        amount >= NamedFrom ? fmt::format("x{}\n{}", amount, Locale::GetText("SID_PARTS")) : fmt::format("x{}", amount);
 }
 
 void UIRouletteSector::PlayPickAnimation(float duration) {
