@@ -35,6 +35,7 @@ void RegisterScenes(const SceneOptions& options) {
     const GameData data = GameData::FromContent();
     RegisterConfigs(data);
     RegisterPictures();
+    RegisterRewardPanel();
     RegisterToast();
     RegisterPublisher();
     RegisterRewardPanel();

@@ -10,6 +10,8 @@
 #include "game/General/CarBlueprintsProvider.h"
 #include "game/General/KorvexStatics.h"
 #include "game/General/LoadingGameMode.h"
+#include "game/Lobby/LobbyGameMode.h"
+#include "game/Lobby/UI/UILobby.h"
 #include "platform/Services.h"
 #include "platform/System.h"
 #include "publisher/AdsHelper/AdsManager.h"
@@ -18,8 +20,8 @@ namespace Korvex {
 
 namespace {
 
-void ShowInLobby([[maybe_unused]] const std::vector<Item>& rewards) {
-    // CONNECT: when LobbyGameMode exists, its UI's ShowLootboxReward(rewards).
+void ShowInLobby(const std::vector<Item>& rewards) {
+    if (LobbyGameMode::Exist()) LobbyGameMode::I().UI->ShowLootboxReward(rewards);
 }
 
 bool HasFought(int GameData::*threshold) {

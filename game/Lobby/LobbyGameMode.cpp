@@ -7,6 +7,7 @@
 #include "game/General/KorvexStatics.h"
 #include "game/Lobby/LobbyTutorialController.h"
 #include "game/Lobby/UI/UILobby.h"
+#include "game/Lobby/UI/UIResVFXBunchAsync.h"
 
 namespace Korvex {
 
@@ -109,11 +110,11 @@ void LobbyGameMode::LoadCombat() {
 Task LobbyGameMode::ShowRatingVFX(std::optional<Item> RatingItem) {
     if (!RatingItem) co_return;
     co_await Seconds(0.5);
-    [[maybe_unused]] const Ref<Object> target = UI->TrophyRoadButtonTransform();
+    const Ref<Object> target = UI->TrophyRoadButtonTransform();
     const Ref<Object> bunch = co_await Assets::Instantiate(VFXBunch);
     if (!bunch) co_return;
     bunch->SetParent(&UI->Owner(), Keep::LocalPose);
-    // CONNECT: the bunch's Init(*RatingItem, target, {}, 1)
+    bunch->Require<UIResVFXBunchAsync>().Init(&*RatingItem, target, {}, 1);
 }
 
 void LobbyGameMode::AddCarToTheBP(const std::string& CarName) {

@@ -7,9 +7,14 @@
 #include "game/Lobby/UI/UIPlayButton.h"
 #include "game/Lobby/UI/UISparePartInfoPanels.h"
 #include "scenes/Common.h"
+#include "scenes/Lobby/AchievementsScreen.h"
 #include "scenes/Lobby/AdminTools.h"
+#include "scenes/Lobby/BoxRow.h"
 #include "scenes/Lobby/Builder.h"
 #include "scenes/Lobby/Dialogs.h"
+#include "scenes/Lobby/PartOffer.h"
+#include "scenes/Lobby/RatingFlyIn.h"
+#include "scenes/Lobby/RewardPanel.h"
 #include "scenes/Lobby/Tutorial.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
@@ -55,7 +60,11 @@ void BuildLobby(Object& scene, const SceneOptions& options) {
     const LobbyFrame lobby{mode, *mode.UI, ui::SafeArea(canvas), ui::Group(canvas, "Screens"),
                            ui::Group(canvas, "Top")};
     BuildPlayCorner(lobby);
-    // CONNECT: the loot-box row, the part for an advert, the achievements and the reward panel
+    BuildBoxRow(lobby);
+    BuildPartOffer(lobby);
+    BuildAchievements(lobby);
+    BuildRewardPanel(lobby);
+    BuildRatingFlyIn(lobby);
 
     BuildSettings(lobby);
     // CONNECT: the trophy road and the forge

@@ -3,22 +3,29 @@
 #include "game/Constructor/UI/UIConstructor.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
+#include "game/Lobby/UI/UIAchievementPanel.h"
+#include "game/Lobby/UI/UILootboxInfoPanel.h"
+#include "game/Lobby/UI/UILootboxRewardPanel.h"
+#include "game/Lobby/UI/UILootboxes.h"
 #include "game/Lobby/UI/UISettingsPanel.h"
 
 namespace Korvex {
 
 void UILobby::BeginPlay() {
-    // CONNECT: with the game root, UILootB->BeginPlay
+    if (CGame::Exist()) UILootB->BeginPlay(*CGame::I().LBCtr);
     ToggleConstructorMode(false);
     // CONNECT: SurpriseCube->BeginPlay
     // CONNECT: TRoadButton->BeginPlay
     // CONNECT: TrophyRoad's start
-    // CONNECT: with the game root, achievements->BeginPlay
+    if (CGame::Exist()) achievements->BeginPlay();
     // CONNECT: ProgressSlider->Set(KorvexStatics::GetCombatEndData(true, true).LootBoxProgress, 1)
 }
 
 void UILobby::EndPlay() {
-    // CONNECT: with the game root, UILootB->EndPlay and achievements->EndPlay
+    if (CGame::Exist()) {
+        UILootB->EndPlay();
+        achievements->EndPlay();
+    }
     // CONNECT: SurpriseCube->EndPlay and TRoadButton->EndPlay
 }
 
@@ -50,16 +57,18 @@ void UILobby::OnSettingsClick() {
     SettingsPanel->Show();
 }
 
-void UILobby::ToggleAcievements(bool /*a_on*/) {
-    // CONNECT
+void UILobby::ToggleAcievements(bool a_on) {
+    achievements->Toggle(a_on);
 }
 
-void UILobby::ToggleLootboxInfoPanel(bool /*bShow*/, std::shared_ptr<FLootBox> /*Box*/, int /*Index*/) {
-    // CONNECT
+void UILobby::ToggleLootboxInfoPanel(bool /*bShow*/, std::shared_ptr<FLootBox> Box, int Index) {
+    Spawn(LBInfoPanelRef, [Box = std::move(Box), Index](Panel& panel) {
+        panel.Owner().Require<UILootboxInfoPanel>().Show(Box, Index);
+    });
 }
 
-void UILobby::ShowLootboxReward(const std::vector<Item>& /*Reward*/) {
-    // CONNECT
+void UILobby::ShowLootboxReward(const std::vector<Item>& Reward) {
+    LBReward->Show(Reward);
 }
 
 void UILobby::ShowSureClearPanel() {

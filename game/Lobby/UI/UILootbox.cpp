@@ -36,7 +36,7 @@ void UILootbox::Redraw() {
 
     EmptyImageGO->SetActive(!filled);
     BoxIcon->Owner().SetActive(filled);
-    if (MyButton) MyButton->Interactable = filled;
+    if (MyButton) MyButton->SetEnabled(filled);
     SetAnimator(filled && !opening);
 
     TimerSlider->Owner().SetActive(opening);
