@@ -94,8 +94,11 @@ SpriteRenderer& BuildBackdrop(Object& cameraObject) {
 
 void BuildGround(Object& arena, const ArenaTuning& tuning) {
     constexpr float PictureDepth = 5.1f;
+    // All of the grip is in the ground: tyres that gripped each other would lock together.
+    constexpr float GroundFriction = 4;
     Object& ground = arena.AddChild("Ground");
-    Solid(ground, Shape::Box({GroundLength, Thickness}, {0, -Thickness / 2}), CombatLayer::Ground).Friction = 0.8f;
+    Solid(ground, Shape::Box({GroundLength, Thickness}, {0, -Thickness / 2}), CombatLayer::Ground).Friction =
+        GroundFriction;
     Tiled(ground, "arena/ground", {{-GroundLength / 2, -PictureDepth}, {GroundLength / 2, 0}}, Depth::Ground);
 
     auto& bedrock = ground.Add<LineRenderer>();

@@ -17,7 +17,7 @@ void ShotTuning::Members(JsonRecord& json) {
 
 void PartTuning::Members(JsonRecord& json) {
     json("Type", Type)("UID", UID)("Kind", Kind)("Material", Material)("Mass", Mass);
-    json("Strength", Strength)("Reach", Reach)("Cycle", Cycle)("Period", Period)("Reload", Reload);
+    json("Strength", Strength)("Reach", Reach)("Cycle", Cycle)("Period", Period)("Knock", Knock)("Reload", Reload);
     json("Spread", Spread)("Pitch", Pitch)("Muzzle", Muzzle)("Shot", Shot);
 
     using enum PartKind;

@@ -76,6 +76,7 @@ struct PartTuning {
     float Reach = 0;     // how far it slides or burns, in cells; or turns, in degrees
     float Cycle = 0;     // how long one stroke out and back, one turn or one burst of flame takes
     float Period = 0;    // between two hits on the same target
+    float Knock = 0;     // the impulse of each of those hits
     float Reload = 0;    // between two shots or bursts
     float Spread = 0;    // of a gun, degrees to either side
     float Pitch = 0;     // of a gun, degrees upward

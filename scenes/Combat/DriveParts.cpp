@@ -19,7 +19,7 @@ void PartBuilder::Wheel() {
     tyre.InertiaScale = 2;
     Collider& tread = Hull(tyre.Owner(), Shape::Circle(Radius));
     tread.SparesFamily = true;
-    tread.Friction = 1.2f;
+    tread.Friction = 0.3f;
     tread.Bounciness = 0;
     Picture(tyre.Owner(), LayerName("wheel"), Depth::Wheel);
 

@@ -59,7 +59,7 @@ Shape PartBuilder::Block(Vec2 min, Vec2 max) {
 
 Collider& PartBuilder::Hull(Object& object, Shape shape) {
     Collider& hull = Solid(object, std::move(shape), CombatLayer::Hull);
-    hull.Friction = 0.15f;
+    hull.Friction = 0.03f;
     hull.Bounciness = 0.25f;
     return hull;
 }

@@ -1,6 +1,7 @@
 #include "engine/Render/Animator.h"
 #include "framework/UI/GeneralHelpers/DisableAfterPlay.h"
 #include "game/Combat/SpareParts/KorvexPendulum.h"
+#include "game/Combat/SpareParts/Weapon/Knockback.h"
 #include "game/Combat/SpareParts/Weapon/SawHingeJoint.h"
 #include "game/Combat/SpareParts/Weapon/SparePartRangeWeapon.h"
 #include "game/Combat/SpareParts/Weapon/SparePartWeapon_Dynamite.h"
@@ -17,6 +18,7 @@ using Property = AnimationTrack::Property;
 
 /// How far blades hurt. They are solid for less than that, so one that is pressed against a car keeps cutting.
 constexpr float BladeTip = 0.76f;
+constexpr float KnockLift = 20;         // degrees upward
 constexpr float FirstShotAfter = 0.4f;  // seconds
 
 Shape Between(float left, float right, float halfHeight) {
@@ -49,6 +51,7 @@ Collider& PartBuilder::ContactWeapon(Shape hull, Body& striker, Object& carrier,
     auto& weapon = Begin<SparePartWeapon>(std::move(hull));
     Collider& edge = Harm(carrier, std::move(harm));
     weapon.DComp = edge.Owner().Get<Damage>();
+    edge.Owner().Add<Knockback>().Impulse = Vec2{m_part.Knock, 0}.Rotated(KnockLift);
     weapon.WeaponRB = striker;
     Layer(striker.Owner(), "blade");
     Layer(m_object, "body");

@@ -12,7 +12,7 @@ void Damage::ApplyDamage(Health* health, Vec2 contactPoint) {
     if (!health) return;
     health->OnDamage(this);
     TheObjectPool::Get(CombatPool::Hit, contactPoint, 0);
-    EventOnHit();
+    EventOnHit(*health);
 }
 
 Health* Damage::GetHealthComp(const Object* object) {

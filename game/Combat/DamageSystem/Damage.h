@@ -22,7 +22,7 @@ public:
     float TriggerStayDamagePeriod = 0.5f;  // seconds
     std::string SpawnOnDestroy;            // a pool's tag, or empty
     /// It has hit something that has health.
-    Event<> EventOnHit;
+    Event<Health&> EventOnHit;
 
     /// Nothing happens without a health.
     void ApplyDamage(Health* health, Vec2 contactPoint);

@@ -6,7 +6,7 @@ namespace Korvex {
 
 void SparePartWeapon_Dynamite::BeginPlay() {
     SparePartWeapon::BeginPlay();
-    DComp->EventOnHit.Subscribe(this, [this] {
+    DComp->EventOnHit.Subscribe(this, [this](Health&) {
         DComp->SetEnabled(false);
         DestroySparePart();
     });
