@@ -34,8 +34,8 @@ std::shared_ptr<FUserData> User::LoadData() {
     std::optional<FUserData> stored = Persistence::GetEncrypted<FUserData>(Constants::SaveKeys::FUserDataKey);
     if (!stored) return NewUser();
 
-    // The builder never takes the pilot off, so a car without parts is as good as none.
-    if (!stored->UserCar || stored->UserCar->Parts.empty()) stored->UserCar = StartingCar();
+    // A car without parts is kept: the game may have been killed while the builder carried its only part, the pilot.
+    if (!stored->UserCar) stored->UserCar = StartingCar();
     if (!stored->Inv) stored->Inv = StartingInventory();
     stored->UserCar->InitGrid();
     return std::make_shared<FUserData>(*stored);
