@@ -155,6 +155,7 @@ TEST_F(BuilderTest, ADropDisplacesAnyPartButThePilotAndAReleaseElsewhereReturnsT
 
     Carry(At(4, 0), At(3, 0));
     Carry(At(4, 1), At(3, 1));
+    Carry(At(Entry("PILOT_1")), At(0, 0));  // pulls nothing out, and must not drop the part that was refused
     Carry(At(3, 1), OffTheGrid);
     ExpectCar({"PILOT_1@0 3,1", "WHEEL_1@0 3,0"});
     EXPECT_EQ(Listed("ARMOR_4"), "x2");
@@ -346,7 +347,7 @@ TEST_F(BuilderTest, RandomGesturesLoseNoPartAndNoWidget) {
         for (const auto* widget : widgets()) {
             if (widget->Owner().Parent() == Screen().SparePartParent) {
                 ++onTheCar[widget->MyPart->Name()];
-                ASSERT_EQ(Game->HitAt(middle(widget->Owner())), &widget->Owner());
+                ASSERT_TRUE(Game->Reachable(widget->Owner()));
             } else {
                 ASSERT_TRUE(widget->Owner().IsInside(TheObjectPool::I().Owner()) && !widget->Owner().ActiveSelf());
             }
