@@ -71,8 +71,9 @@ void BuildDisconnectedMarker(Object& marker) {
     look.Ghost = ui::Picture(marker, "Ghost", {}, Cell * IconCells, Color::Hex(0xffb0a8, 0.62f)).Require<Image>();
     ui::Picture(marker, "Frame", "ui/frame", Cell, theme::Red).Require<Image>().PictureScale = 0.6f;
     look.Sign = ui::Group(marker, "Sign");
-    Object& badge = ui::Picture(*look.Sign, "Badge", "ui/badge", {56, 56}).At(Anchor::TopRight, {-27, -27});
-    ui::Picture(badge, "Icon", "icons/unlinked", {44, 44});
+    Object& badge =
+        ui::Picture(*look.Sign, "Badge", "ui/circle", {54, 54}, theme::Ink).At(Anchor::TopRight, {-27, -27});
+    ui::Picture(badge, "Icon", "icons/unlinked", {46, 46});
 }
 
 void BuildListEntry(Object& card) {
@@ -100,7 +101,7 @@ void BuildListEntry(Object& card) {
 void BuildSlot(Object& object, Object& highlights) {
     object.Sized(Cell).Add<Image>(Assets::GetSprite("ui/slot"), Image::Fit::Contain).CatchesPointer = true;
 
-    Object& highlight = ui::Picture(highlights, "Highlight", "ui/slot_glow", Cell * 1.2f, theme::Gold).SetActive(false);
+    Object& highlight = ui::Picture(highlights, "Highlight", "ui/slot_glow", Cell * 1.1f, theme::Gold).SetActive(false);
     highlight.Add<SlotHighlight>().Slot = object;
     object.Add<UISparePartSlot>().SelectedImage = highlight.Get<Image>();
 }
@@ -131,7 +132,7 @@ Object& BuildGrid(Object& board, Object& highlights) {
 }
 
 /// The grid, the car and its shadow, in the middle of what the list leaves free.
-CarStand& BuildBoard(UIConstructor& builder, Object& area) {
+CarStand& BuildBoard(UIConstructor& builder, Object& area, Object& highlights) {
     Object& board = ui::Box(ui::Group(area, "Bench").Stretch({Edge + ListWidth, 0, 0, 0}), "Board", GridSize);
     auto& stand = board.Add<CarStand>();
     stand.Builder = builder;
@@ -142,11 +143,8 @@ CarStand& BuildBoard(UIConstructor& builder, Object& area) {
         .Require<Image>()
         .Fitting = Image::Fit::Stretch;
 
-    // Over the car, so that a taken cell lights up too.
-    Object& highlights = ui::Group(board, "Highlights");
     Object& grid = BuildGrid(board, highlights);
     builder.SparePartParent = ui::Group(board, "Car");
-    highlights.SetAsLastSibling();
 
     stand.Tools.emplace_back(grid.Add<CanvasGroup>());
     builder.ShowHideElemets.emplace_back(ui::Slides(grid, {}, ui::Starts::Hidden));
@@ -200,7 +198,8 @@ UIConstructor& BuildBuilder(Object& canvas) {
     doodles.At(Anchor::TopRight, {-130, -84});
 
     Object& area = ui::SafeArea(screen);
-    CarStand& stand = BuildBoard(builder, area);
+    Object& highlights = ui::Group(screen, "Highlights");
+    CarStand& stand = BuildBoard(builder, area, highlights);
     Object& tools = ui::Group(area, "Tools");
     BuildTools(builder, tools);
     stand.Tools.emplace_back(tools.Add<CanvasGroup>());
@@ -208,6 +207,7 @@ UIConstructor& BuildBuilder(Object& canvas) {
     stand.TapArea = BuildCarTapArea(builder);
 
     ui::Group(screen, "TempDraggableIsHere");
+    highlights.SetAsLastSibling();  // the carried part would hide its target cell
     return builder;
 }
 

@@ -11,7 +11,7 @@ constexpr float GlideSeconds = 0.35f;
 constexpr Vec2 WorkshopSize{2048, 1170};  // the backdrop, which covers the screen
 constexpr float BayFloor = 0.72f;         // of its height, from the top
 constexpr Margins LobbyButtons{330, 150, 330, 260};
-constexpr float LargestScale = 210 / BuilderCellSize;
+constexpr float LargestScale = 190 / BuilderCellSize;
 constexpr float WheelOverhang = 0.06f * BuilderCellSize;
 constexpr Vec2 SmallestTapArea{420, 280};
 

@@ -160,6 +160,7 @@ void UIConstructor::ClearTempDraggables() {
             Carry(&widget);
             UIGrid_EventOnDrop(*home);
         } else {
+            if (CurrentDraggablePart == &widget) Carry(nullptr);  // in the pool it hears no end of its drag
             ToggleEquipedPart(widget, false);
             Mark(widget, true);
             ExtensionMethods::CustomDestroy(hanging);
