@@ -102,6 +102,7 @@ void LobbyGameMode::ToggleConstructionMode(bool bOn) {
 }
 
 void LobbyGameMode::LoadCombat() {
+    if (ConstructorController && !ConstructorController->HasPilot()) return ToggleConstructionMode(true);
     if (std::exchange(m_leaving, true)) return;
     const auto load = [] { CGame::LoadScene(Constants::Scenes::COMBAT); };
     Loader ? Loader->Show(load) : load();

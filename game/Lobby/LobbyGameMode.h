@@ -46,7 +46,7 @@ public:
     void UpdateCar();
 
     void ToggleConstructionMode(bool bOn);
-    /// Only the first call counts.
+    /// Only the first call counts. A car without its pilot can't fight, so then the builder opens instead.
     void LoadCombat();
     /// Half a second later, sends the rating flying to the trophy road's button.
     Task ShowRatingVFX(std::optional<Item> RatingItem);

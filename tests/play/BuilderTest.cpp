@@ -234,6 +234,12 @@ TEST_F(BuilderTest, APilotThatWasCarriedWhenTheGameWasKilledWaitsInTheList) {
         RestartWith(stored);
         EXPECT_EQ(Marked().size(), car.size() - 1);
 
+        Tap("Back");
+        TapWhenReady("Play");
+        Wait(2);
+        ASSERT_EQ(Scenes::ActiveName(), "Lobby");
+        ASSERT_TRUE(Screen().InConstructionMode());
+
         Carry(At(Entry("PILOT_1")), OffTheGrid);
         EXPECT_EQ(Listed("PILOT_1"), "x1");
         EXPECT_EQ(Shown().size(), car.size() - 1);
