@@ -32,8 +32,7 @@ protected:
     /// Opens the builder of a player who is past the tutorial, and owns this car and these spares besides.
     void Open(const std::vector<Placed>& car, const std::vector<Item>& spares = {}) {
         Start();
-        TapWhenReady("Accept");
-        WaitForScene("Lobby");
+        ReachLobby();
 
         User& user = *CGame::I().MyUser;
         FUserData profile{std::make_shared<FCar>(), std::make_shared<ItemStore>()};
@@ -59,6 +58,7 @@ protected:
 
     void Reopen() {
         Restart();
+        ReachLobby();
         TapWhenReady("CarTapArea");
         Wait(0.6);
     }
