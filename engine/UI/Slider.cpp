@@ -2,12 +2,13 @@
 
 namespace Engine {
 
+float Slider::Share() const {
+    return MaxValue > MinValue ? (m_value - MinValue) / (MaxValue - MinValue) : 0;
+}
+
 void Slider::SetValue(float value) {
     m_value = value > MinValue ? std::min(value, MaxValue) : MinValue;
-    if (!Fill) return;
-
-    const float share = MaxValue > MinValue ? (m_value - MinValue) / (MaxValue - MinValue) : 0;
-    Fill->Span(Anchor::BottomLeft, {share, 1}).SetActive(share > 0);
+    if (Fill) Fill->Span(Anchor::BottomLeft, {Share(), 1}).SetActive(Share() > 0);
 }
 
 void Slider::OnCreate() {

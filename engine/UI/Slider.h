@@ -12,6 +12,8 @@ public:
     Ref<Object> Fill;
 
     float Value() const { return m_value; }
+    /// How far along the range the value is, from 0 to 1.
+    float Share() const;
     /// Clamped to the range.
     void SetValue(float value);
 
