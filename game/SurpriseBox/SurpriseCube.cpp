@@ -24,7 +24,7 @@ void SurpriseCube::BeginPlay() {
 
 void SurpriseCube::PutItem(Maybe<Item> NewItem) {
     const std::optional<Item> item = KorvexStatics::AsItem(KorvexStatics::AsPart(NewItem));
-    if (!item) return;
+    if (!item || KorvexStatics::SpareType(item) == EType::PILOT) return;
     UnequippedItems->Remove(item);
 
     const int index = GetFreeSlotIndex();

@@ -24,7 +24,8 @@ public:
     void BeginPlay();
     void EndPlay() {}
 
-    /// Moves one copy of a part from the list to a slot; a part that it replaces goes back.
+    /// Moves one copy of a part from the list to a slot; a part that it replaces goes back. The pilot is
+    /// refused: no reward would ever replace it.
     void PutItem(Maybe<Item> NewItem);
     /// Gives a slot's part back to the list. An index that is no slot's does nothing.
     void RemoveItem(int SlotIndex);
