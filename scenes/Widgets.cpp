@@ -148,6 +148,12 @@ Object& IconButton(Object& parent, std::string name, theme::ButtonStyle style, s
     return button;
 }
 
+Object& BackButton(Object& parent, float margin) {
+    constexpr Vec2 Size{300, 124};
+    return Button(parent, "Back", theme::Secondary, "SID_BACK", Size, "icons/back")
+        .At(Anchor::TopLeft, {margin + Size.x / 2, -margin - Size.y / 2});
+}
+
 Object& ScrollColumn(Object& parent, std::string name, Margins margins) {
     return ScrollArea(parent, std::move(name), margins, ScrollView::Axis::Vertical)
         .Pivoted(Anchor::Top)

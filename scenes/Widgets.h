@@ -55,6 +55,8 @@ Object& Button(Object& parent, std::string name, theme::ButtonStyle style, std::
                std::string_view icon = {});
 /// A square button with the child "Icon".
 Object& IconButton(Object& parent, std::string name, theme::ButtonStyle style, std::string_view icon, float size = 124);
+/// The button "Back" of a full screen, in the parent's top left corner.
+Object& BackButton(Object& parent, float margin = 24);
 
 /// A clipped scroll view; gives its content, the child "Content" of the new object, which is as wide (or as tall) as
 /// the view and whose length is the caller's to set.

@@ -5,6 +5,8 @@
 #include "game/Configs/Configs.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
+#include "game/Lobby/LobbyGameMode.h"
+#include "game/SurpriseBox/SurpriseCube.h"
 #include "publisher/AdsHelper/AdsManager.h"
 
 namespace Korvex {
@@ -120,10 +122,11 @@ void Achievements::ToggleSubsToCombat(bool on) {
     CombatGameMode::I().EventOnCombatEnd.Toggle(on, this, &Achievements::OnEventOnCombatEnd);
 }
 
-void Achievements::ToggleSubsToLobby([[maybe_unused]] bool on) {
-    // CONNECT: when LobbyGameMode exists, its SCube's
-    // EventOnPartGenerated.Toggle(on, this, &Achievements::SCubeOnEventOnPartGenerated);
-    // otherwise Log::Error("LobbyGameMode doesn't exist!").
+void Achievements::ToggleSubsToLobby(bool on) {
+    if (!LobbyGameMode::Exist()) return Log::Error("LobbyGameMode doesn't exist!");
+    if (SurpriseCube* forge = LobbyGameMode::I().SCube) {
+        forge->EventOnPartGenerated.Toggle(on, this, &Achievements::SCubeOnEventOnPartGenerated);
+    }
 }
 
 // What is counted

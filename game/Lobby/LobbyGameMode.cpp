@@ -8,6 +8,8 @@
 #include "game/Lobby/LobbyTutorialController.h"
 #include "game/Lobby/UI/UILobby.h"
 #include "game/Lobby/UI/UIResVFXBunchAsync.h"
+#include "game/SurpriseBox/SurpriseCube.h"
+#include "game/TrophyRoad/TrophyRoad.h"
 
 namespace Korvex {
 
@@ -19,8 +21,10 @@ void LobbyGameMode::Init() {
 void LobbyGameMode::InitRefs() {
     ConstructorController = Owner().GetInChildren<Constructor>();
     if (!ConstructorController) LogError("Unable to find Constructor component!");
-    // CONNECT: SCube, with "Unable to find SurpriseCube component!"
-    // CONNECT: TRoad, with "Unable to find TrophyRoad component!"
+    SCube = Owner().GetInChildren<SurpriseCube>();
+    if (!SCube) LogError("Unable to find SurpriseCube component!");
+    TRoad = Owner().GetInChildren<TrophyRoad>();
+    if (!TRoad) LogError("Unable to find TrophyRoad component!");
 }
 
 void LobbyGameMode::OnStart() {
@@ -37,8 +41,8 @@ Routine LobbyGameMode::StartRoutine() {
 void LobbyGameMode::BeginPlay() {
     InitPlayerData();
     if (ConstructorController) ConstructorController->BeginPlay();
-    // CONNECT: SCube->BeginPlay, if there is one
-    // CONNECT: TRoad->BeginPlay, if there is one
+    if (SCube) SCube->BeginPlay();
+    if (TRoad) TRoad->BeginPlay();
     UI->BeginPlay();
     if (auto* tutorial = Owner().Get<LobbyTutorialController>()) tutorial->BeginPlay();
 }
@@ -50,7 +54,7 @@ void LobbyGameMode::OnDestroy() {
 void LobbyGameMode::EndPlay() {
     if (ConstructorController) ConstructorController->EndPlay();
     if (UI) UI->EndPlay();
-    // CONNECT: TRoad->EndPlay, if there is one
+    if (TRoad) TRoad->EndPlay();
 }
 
 void LobbyGameMode::InitPlayerData() {

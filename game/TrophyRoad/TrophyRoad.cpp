@@ -28,7 +28,8 @@ void TrophyRoad::EndPlay() {
 }
 
 int TrophyRoad::GetRatingAmount() const {
-    return CGame::Exist() ? CGame::I().MyUser->GetResAmount(Constants::ItemTypes::Resource, Constants::Inv::UID_RATING) : 0;
+    return CGame::Exist() ? CGame::I().MyUser->GetResAmount(Constants::ItemTypes::Resource, Constants::Inv::UID_RATING)
+                          : 0;
 }
 
 void TrophyRoad::ClaimReward(int RewardIndex) {

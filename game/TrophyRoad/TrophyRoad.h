@@ -27,8 +27,8 @@ public:
 
 private:
     void Inv_EventOnItemChanged(const Item& Current, int Delta, bool bNew);
-    void Progress_EventOnProgressChange(const Item& CurrentInterval, int CurrentAmount, int CurrentLevel, int DeltaLevel,
-                                        const std::optional<std::vector<Item>>& Reward);
+    void Progress_EventOnProgressChange(const Item& CurrentInterval, int CurrentAmount, int CurrentLevel,
+                                        int DeltaLevel, const std::optional<std::vector<Item>>& Reward);
 };
 
 }  // namespace Korvex

@@ -133,7 +133,7 @@ Object& BuildGrid(Object& board, Object& highlights) {
 
 /// The grid, the car and its shadow, in the middle of what the list leaves free.
 CarStand& BuildBoard(UIConstructor& builder, Object& area, Object& highlights) {
-    Object& board = ui::Box(ui::Group(area, "Bench").Stretch({Edge + ListWidth, 0, 0, 0}), "Board", GridSize);
+    Object& board = ui::Box(BuildBench(area), "Board", GridSize);
     auto& stand = board.Add<CarStand>();
     stand.Builder = builder;
 
@@ -153,13 +153,8 @@ CarStand& BuildBoard(UIConstructor& builder, Object& area, Object& highlights) {
 
 /// The back button and the list at the left, and the clear button in the far corner.
 void BuildTools(UIConstructor& builder, Object& tools) {
-    Object& column =
-        ui::Group(tools, "Column").Span(Anchor::BottomLeft, Anchor::TopLeft, {Edge, Edge, -Edge - ListWidth, Edge});
-    ui::Button(column, "Back", theme::Secondary, "SID_BACK", {300, ToolHeight}, "icons/back")
-        .At(Anchor::TopLeft, {150, -ToolHeight / 2})
-        .Add<UICloseConstructorButton>();
-    Object& panel = ui::Plate(column, "PartsPanel", "ui/panel", {}).Stretch({0, ToolHeight + 14, 0, 0});
-    BuildInventoryList(ui::Group(panel, "Parts").Stretch({26, 30, 26, 38}));
+    Object& column = BuildPartsColumn(tools);
+    ui::BackButton(column, 0).Add<UICloseConstructorButton>();
 
     constexpr Vec2 HintSize{480, 112};
     builder.DragToEquipHint = ui::Bubble(column, "DragHint", "SID_DRAG_TO_EQUIP", HintSize, Anchor::Left)
@@ -215,6 +210,18 @@ void AddBuilderPools(TheObjectPool& pools) {
     constexpr auto Grow = TheObjectPool::Pool::ResizePolicy::GROW;
     pools.Add({UISparePart::PoolTag, BuildPartWidget}, 24, Grow);
     pools.Add({UIDisconnectedPartController::MarkerPoolTag, BuildDisconnectedMarker}, 8, Grow);
+}
+
+Object& BuildPartsColumn(Object& area) {
+    Object& column =
+        ui::Group(area, "Column").Span(Anchor::BottomLeft, Anchor::TopLeft, {Edge, Edge, -Edge - ListWidth, Edge});
+    Object& panel = ui::Plate(column, "PartsPanel", "ui/panel", {}).Stretch({0, ToolHeight + 14, 0, 0});
+    BuildInventoryList(ui::Group(panel, "Parts").Stretch({26, 30, 26, 38}));
+    return column;
+}
+
+Object& BuildBench(Object& area) {
+    return ui::Group(area, "Bench").Stretch({Edge + ListWidth, 0, 0, 0});
 }
 
 UIInventory& BuildInventoryList(Object& parent) {

@@ -16,6 +16,11 @@ UIConstructor& BuildBuilder(Object& canvas);
 /// The parts' widgets, and their markers.
 void AddBuilderPools(TheObjectPool& pools);
 
+/// A list of parts on a panel down the left of a screen, with room for a back button above it.
+Object& BuildPartsColumn(Object& area);
+/// What that column leaves free.
+Object& BuildBench(Object& area);
+
 /// A list of parts that fills its parent, in as many columns as fit: two in a width of 448, three in 658.
 UIInventory& BuildInventoryList(Object& parent);
 

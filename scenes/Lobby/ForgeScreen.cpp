@@ -15,7 +15,6 @@ using Property = AnimationTrack::Property;
 constexpr char MachineSprite[] = "screens/forge_machine";
 // From the middle of that picture.
 constexpr Vec2 FurnaceWindow{0, 56}, Chimney{312, 210}, MiddleSlot{0, -174}, SlotStep{186, 0};
-constexpr float ListWidth = 500;
 
 void BuildSlots(UISurpriseCube& forge, Object& machine) {
     for (int index = 0; index < SurpriseCube::CubeItemsLimit; ++index) {
@@ -32,29 +31,30 @@ void BuildMachine(UISurpriseCube& forge, Object& stand) {
 
     Object& machine = ui::Plate(stand, "Machine", MachineSprite, {});
     forge.DropSlot = machine.Add<UISurpriseCubeDropSlot>();
-    ui::Box(machine, "Smoke", {}).At(Anchor::Center, Chimney).Add<ParticleEmitter>(ParticleStyle{
-        .Sprites = {Assets::GetSprite("fx/smoke")},
-        .Rate = 2,
-        .Loop = true,
-        .Lifetime = {1.1f, 1.5f},
-        .Speed = {60, 90},
-        .Spread = 18,
-        .Size = {40, 60},
-        .Growth = 2,
-        .Spin = {-40, 40},
-        .Colors = {theme::Mist},
-    });
+    ui::Box(machine, "Smoke", {})
+        .At(Anchor::Center, Chimney)
+        .Add<ParticleEmitter>(ParticleStyle{
+            .Sprites = {Assets::GetSprite("fx/smoke")},
+            .Rate = 2,
+            .Loop = true,
+            .Lifetime = {1.1f, 1.5f},
+            .Speed = {60, 90},
+            .Spread = 18,
+            .Size = {40, 60},
+            .Growth = 2,
+            .Spin = {-40, 40},
+            .Colors = {theme::Mist},
+        });
     BuildSlots(forge, machine);
 }
 
-/// The machine and all that goes with it, in the middle of what the list leaves free.
-void BuildBench(UISurpriseCube& forge, Object& area) {
-    Object& bench = ui::Group(area, "Bench").Stretch({theme::Edge + ListWidth, 0, 0, 0});
+void BuildWorkplace(UISurpriseCube& forge, Object& bench) {
     BuildMachine(forge, ui::Box(bench, "Stand", {}).At(Anchor::Center, {0, -44}));
     ui::Ribbon(bench, "SID_FORGE", 640).At(Anchor::Top, {0, -96});
 
     Object& hint = ui::Picture(bench, "Hint", "ui/pill", {1060, 72}).At(Anchor::Center, {0, 324});
-    ui::Label(hint, "Label", theme::Body.Sized(38), "SID_FORGE_HINT").Stretch({30, 6, 30, 6}).Require<Text>().Wrap = false;
+    ui::Label(hint, "Label", theme::Body.Sized(38), "SID_FORGE_HINT").Stretch({30, 6, 30, 6}).Require<Text>().Wrap =
+        false;
 
     Object& generate = ui::Button(bench, "Generate", theme::Primary, "SID_FORGE_GENERATE", {520, 140}, "icons/forge");
     forge.GenerateButton = generate.At(Anchor::Center, {0, -440}).Get<Button>();
@@ -72,12 +72,11 @@ void BuildScreen(const LobbyFrame& lobby) {
     Object& sheet = ui::Group(screen, "Sheet");
     ui::Backdrop(sheet, "backdrops/workshop").Require<Image>().Tint = Color::Hex(0x5c4a86);
     Object& area = ui::SafeArea(sheet);
-    BuildBench(forge, area);
+    BuildWorkplace(forge, BuildBench(area));
 
-    ui::BackButton(area).Add<UISurpriseCubeCloseButton>();
-    Object& panel = ui::Plate(area, "PartsPanel", "ui/panel", {});
-    panel.Span(Anchor::BottomLeft, Anchor::TopLeft, {theme::Edge, theme::Edge + 138, -theme::Edge - ListWidth, theme::Edge});
-    forge.Inventory = BuildInventoryList(ui::Group(panel, "Parts").Stretch({26, 30, 26, 38}));
+    Object& column = BuildPartsColumn(area);
+    ui::BackButton(column, 0).Add<UISurpriseCubeCloseButton>();
+    forge.Inventory = column.GetInChildren<UIInventory>();
 
     forge.ShoHide = {ui::Slides(sheet, {0, -1500}, ui::Starts::Hidden)};
     forge.TempForDraggable = ui::Group(screen, "Carried");
@@ -141,10 +140,12 @@ void BuildStrike(const LobbyFrame& lobby, SurpriseCube& cube) {
         tracks.push_back({sparks, Property::Active, {{0, 0}, {time, 1}}});
     };
     for (int blow = 0; blow < 3; ++blow) {
-        burstAt(Beat * float(blow),
-                BuildSparks(strike, 16 * (blow + 1), {Assets::GetSprite("fx/spark")}, {theme::Gold, theme::Orange, theme::Paper}));
+        burstAt(Beat * float(blow), BuildSparks(strike, 16 * (blow + 1), {Assets::GetSprite("fx/spark")},
+                                                {theme::Gold, theme::Orange, theme::Paper}));
     }
-    burstAt(Last, BuildSparks(strike, 16, {Assets::GetSprite("fx/cog"), Assets::GetSprite("fx/nut"), Assets::GetSprite("fx/bolt")}, {Color::White}));
+    burstAt(Last, BuildSparks(strike, 16,
+                              {Assets::GetSprite("fx/cog"), Assets::GetSprite("fx/nut"), Assets::GetSprite("fx/bolt")},
+                              {Color::White}));
     tracks.push_back({strike, Property::Active, {{0, 1}, {End, 0}}});
 
     strike.Add<Animator>(AnimationClip{.Tracks = std::move(tracks), .Loop = false}).Unscaled = true;

@@ -12,9 +12,11 @@
 #include "scenes/Lobby/BoxRow.h"
 #include "scenes/Lobby/Builder.h"
 #include "scenes/Lobby/Dialogs.h"
+#include "scenes/Lobby/ForgeScreen.h"
 #include "scenes/Lobby/PartOffer.h"
 #include "scenes/Lobby/RatingFlyIn.h"
 #include "scenes/Lobby/RewardPanel.h"
+#include "scenes/Lobby/TrophyRoadScreen.h"
 #include "scenes/Lobby/Tutorial.h"
 #include "scenes/Toast.h"
 #include "scenes/Widgets.h"
@@ -67,7 +69,8 @@ void BuildLobby(Object& scene, const SceneOptions& options) {
     BuildRatingFlyIn(lobby);
 
     BuildSettings(lobby);
-    // CONNECT: the trophy road and the forge
+    BuildTrophyRoad(lobby);
+    BuildForge(lobby);
 
     BuildAdminTools(lobby);
     BuildTutorial(lobby);

@@ -34,15 +34,20 @@ Text& BuildRatingSign(Object& parent, std::string name, Color tint, Vec2 anchor,
 
 /// The reward stands on a post at the beginning of its stretch.
 void BuildRewardCard(UITrophyRoadSection& section) {
-    Object& reward = ui::Pressable(ui::Box(section.Owner(), "Reward", {280, 400}).At(Anchor::Left, {0, 440}));
+    Object& reward = ui::Pressable(ui::Box(section.Owner(), "Reward", {290, 440}).At(Anchor::Left, {0, 460}));
     section.MyButton = reward.Get<Button>();
     const auto layer = [&](std::string name) -> Object& {
-        return ui::Box(reward, std::move(name), ItemViewSize).At(Anchor::Center, {0, 36}).SetLocalScale(1.2f);
+        return ui::Box(reward, std::move(name), ItemViewSize).At(Anchor::Center, {0, 50}).SetLocalScale(1.2f);
     };
 
-    Object& shine = layer("Shine");
-    ui::Picture(shine, "Glow", "ui/glow", {480, 520}, theme::Paper);
-    ui::Rays(shine, 480, Color::White);
+    Object& claim = layer("Claim");
+    section.ClaimIndication = claim;
+    ui::Picture(claim, "Glow", "ui/glow", {480, 520}, theme::Paper);
+    ui::Rays(claim, 480, Color::White);
+    ui::Picture(claim, "Rim", "ui/card", ItemViewSize + Vec2{22, 22}, theme::Gold);
+    Object& plate = ui::Picture(claim, "Plate", theme::Primary.Sprite, {220, 84}).At(Anchor::Bottom, {0, -42});
+    ui::Label(plate, "Label", theme::Caption, "SID_COLLECT").Stretch({20, 8, 20, 24}).Require<Text>().Wrap = false;
+    ui::Pulse(plate, 0.1f, 0.8f);
 
     section.RewardView = BuildItemView(layer("Card"));
     std::exchange(section.RewardView->NewLabelObject, nullptr)->SetActive(false);
@@ -56,13 +61,6 @@ void BuildRewardCard(UITrophyRoadSection& section) {
     section.Checkmark = layer("Claimed");
     ui::Picture(*section.Checkmark, "Shade", "ui/rounded", {}, Dimmed).Stretch({4, 4, 4, 4});
     ui::Picture(*section.Checkmark, "Check", "icons/check", {150, 150}).At(Anchor::Center, {20, 0});
-
-    section.ClaimIndication = layer("Claim");
-    ui::Picture(*section.ClaimIndication, "Frame", "ui/frame", {}, theme::Gold).Stretch({2, 2, 2, 4});
-    Object& plate = ui::Picture(*section.ClaimIndication, "Plate", theme::Primary.Sprite, {220, 84});
-    ui::Label(plate, "Label", theme::Caption, "SID_COLLECT").Stretch({20, 8, 20, 24}).Require<Text>().Wrap = false;
-    ui::Pulse(plate.At(Anchor::Bottom, {0, -20}), 0.1f, 0.8f);
-    ui::ShowsWith(shine, *section.ClaimIndication);
 }
 
 void BuildSection(Object& root) {
@@ -122,7 +120,8 @@ void BuildButton(const LobbyFrame& lobby) {
     lobby.UI.TRoadButton = button;
 
     ui::Picture(plate, "Icon", "icons/trophy", {124, 124}).At(Anchor::Left, {74, 12});
-    button.RatingAmount = ui::Label(plate, "Amount", theme::Heading, "0", {200, 64}).At(Anchor::Center, {26, 30}).Get<Text>();
+    button.RatingAmount =
+        ui::Label(plate, "Amount", theme::Heading, "0", {200, 64}).At(Anchor::Center, {26, 30}).Get<Text>();
     button.RatingAmount->Wrap = false;
     button.LevelProgress = ui::Bar(plate, "Bar", {240, 34}, theme::Gold).At(Anchor::Center, {40, -22}).Get<Slider>();
     ui::Picture(plate, "Gift", "icons/gift", {72, 72}).At(Anchor::Right, {-56, -8});

@@ -8,15 +8,18 @@
 #include "game/Lobby/UI/UILootboxRewardPanel.h"
 #include "game/Lobby/UI/UILootboxes.h"
 #include "game/Lobby/UI/UISettingsPanel.h"
+#include "game/SurpriseBox/UI/UISurpriseCube.h"
+#include "game/TrophyRoad/UI/UITrophyRoad.h"
+#include "game/TrophyRoad/UI/UITrophyRoadButton.h"
 
 namespace Korvex {
 
 void UILobby::BeginPlay() {
     if (CGame::Exist()) UILootB->BeginPlay(*CGame::I().LBCtr);
     ToggleConstructorMode(false);
-    // CONNECT: SurpriseCube->BeginPlay
-    // CONNECT: TRoadButton->BeginPlay
-    // CONNECT: TrophyRoad's start
+    SurpriseCube->BeginPlay();
+    TRoadButton->BeginPlay();
+    Start(TrophyRoad->BeginPlay());
     if (CGame::Exist()) achievements->BeginPlay();
     // CONNECT: ProgressSlider->Set(KorvexStatics::GetCombatEndData(true, true).LootBoxProgress, 1)
 }
@@ -26,7 +29,8 @@ void UILobby::EndPlay() {
         UILootB->EndPlay();
         achievements->EndPlay();
     }
-    // CONNECT: SurpriseCube->EndPlay and TRoadButton->EndPlay
+    SurpriseCube->EndPlay();
+    TRoadButton->EndPlay();
 }
 
 void UILobby::ToggleConstructorMode(bool bOn) {
@@ -37,20 +41,20 @@ void UILobby::ToggleConstructorMode(bool bOn) {
     EventOnToggleConstructionMode(bOn);
 }
 
-void UILobby::ToggleTrophyRoad(bool /*bShow*/) {
-    // CONNECT
+void UILobby::ToggleTrophyRoad(bool bShow) {
+    Start(TrophyRoad->Toggle(bShow));
 }
 
-void UILobby::ToggleSurpriseBox(bool /*bShow*/) {
-    // CONNECT
+void UILobby::ToggleSurpriseBox(bool bShow) {
+    Start(SurpriseCube->Toggle(bShow));
 }
 
 void UILobby::RefreshTrophyRoad() {
-    // CONNECT
+    TrophyRoad->RefreshProgress();
 }
 
 Object* UILobby::TrophyRoadButtonTransform() const {
-    return nullptr;  // CONNECT
+    return &TRoadButton->RatingAmount->Owner();
 }
 
 void UILobby::OnSettingsClick() {

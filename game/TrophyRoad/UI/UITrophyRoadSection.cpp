@@ -26,8 +26,9 @@ void UITrophyRoadSection::Refresh(int Index, const AProgress& Progress) {
 
 void UITrophyRoadSection::RefreshSlider(const AProgress& Progress) {
     const auto [from, to] = Progress.Config->GetExpValesForLevel(MyLevel).value_or(std::pair(0, 0));
-    const int reached = MyLevel == Progress.CurrentLevel ? Progress.CurrentAmount
-                        : MyLevel < Progress.CurrentLevel ? to : from;
+    const int reached = MyLevel == Progress.CurrentLevel  ? Progress.CurrentAmount
+                        : MyLevel < Progress.CurrentLevel ? to
+                                                          : from;
     MySlider->MinValue = float(from);
     MySlider->MaxValue = float(to);
     MySlider->SetValue(float(reached));

@@ -17,7 +17,7 @@ public:
     Ref<Slider> MySlider;
     Ref<Object> LockIndication, ClaimIndication, Checkmark;  // one for each state
     Ref<UIItemView> RewardView;
-    Ref<Image> MyRewardImage;              // the view's picture
+    Ref<Image> MyRewardImage;            // the view's picture
     Vec2 ImageScaleActiveClaimed{1, 1};  // its scale before the claim, and after
     Ref<Button> MyButton;
     Ref<Text> RequiredXPAmount;
