@@ -43,6 +43,8 @@ public:
 
     /// Whether the clock runs and the walls move.
     bool bRunning() const { return m_running; }
+    /// During the start delay and the question about leaving; not once the match is decided.
+    bool IsPaused() const { return m_undecided && !m_running; }
     /// Seconds that the match has run.
     float ElpasedTime() const { return m_elapsedTime; }
     /// From the first press of OK on.

@@ -3,6 +3,7 @@
 #include "engine/Physics/Joint.h"
 #include "game/Combat/Camera/CameraShake.h"
 #include "game/Combat/DamageSystem/Damage.h"
+#include "game/Combat/SpareParts/Weapon/HoldWhilePaused.h"
 #include "game/Combat/SpareParts/Weapon/RocketRotationTowardTheVelocity.h"
 #include "game/Combat/VFX/VFXPilotDestroy.h"
 #include "game/Combat/VFX/VFXRagdollChar.h"
@@ -156,6 +157,10 @@ void BuildShot(Object& shot, const ShotTuning& tuning) {
     body.GravityScale = tuning.GravityScale;
     Solid(shot, Shape::Circle(tuning.Radius), CombatLayer::Shot);
     Sound(shot, tuning.Sound);
+
+    auto& hold = shot.Add<HoldWhilePaused>();
+    hold.Shot = body;
+    hold.Lifetime = shot.Get<PoolObject>();
 
     auto& damage = shot.Add<Damage>();
     damage.bDestroyAfterImpact = true;

@@ -114,13 +114,15 @@ void PartBuilder::Finish() {
 
 void PartBuilder::HealthBar() {
     constexpr float PixelsPerCell = 120;
-    constexpr Vec2 Size{104, 36};
+    constexpr Vec2 Size{100, 32};
     Object& root = m_object.AddChild("HealthBar").Sized(Size).SetLocalScale(1 / PixelsPerCell);
     root.Add<Canvas>(Canvas::Space::World, Depth::HealthBar);
 
+    // The root stays in the middle and is turned upright, so the bar is at the top of the cell however the part lies.
+    Object& plate = ui::Bar(root, "Bar", Size, theme::Green).At(Anchor::Center, {0, 38});
     auto& bar = root.Add<UISparePartBase>();
-    bar.HPSlider = ui::Bar(root, "Bar", Size, theme::Green).Get<Slider>();
-    bar.HPLabel = ui::Label(root, "Label", theme::Small, "", {Size.x, 44}).Get<Text>();
+    bar.HPSlider = plate.Get<Slider>();
+    bar.HPLabel = ui::Label(plate, "Label", theme::Small, "", {Size.x, 44}).Get<Text>();
 }
 
 void PartBuilder::Pilot() {

@@ -13,7 +13,7 @@ void SparePartWheel::BeginPlay() {
 void SparePartWheel::ToggleSimulation(bool bOn) {
     SparePartBase::ToggleSimulation(bOn);
     WJoint->Owner().Require<Body>().SetSimulated(bOn);
-    if (!bOn) ToggleVFX(false);
+    ToggleVFX(bOn && WJoint->Motor.Speed != 0);
 }
 
 void SparePartWheel::UpdateMotorSpeed() {

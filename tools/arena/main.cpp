@@ -1,0 +1,175 @@
+// Plays blueprints against each other and prints a line of JSON for each match.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/Utils/JsonRecord.h"
+#include "tools/arena/ProvingGround.h"
+
+using namespace Korvex;
+
+namespace {
+
+constexpr const char* Usage = R"(usage: arena [OPTION]... (LEFT RIGHT | --all | --alone UID)
+  --seed N         of the game's chance
+  --cars FILE      more blueprints: a JSON array of them
+  --film FOLDER    saves a picture every so often, and prints the time that drawing takes
+  --every SECONDS  between two pictures (0.5)
+  --size WxH       of the pictures (1280x720)
+)";
+
+struct Arguments {
+    StandIns::HeadlessDevice::Options Device;
+    std::string CarsFile, FilmFolder, Alone;
+    float FilmEvery = 0.5f;
+    bool All = false;
+    std::vector<std::string> Cars;
+};
+
+/// Throws when a number is none.
+std::optional<Arguments> Parse(std::span<char*> words) {
+    Arguments arguments;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string word = words[i];
+        if (word == "--all") {
+            arguments.All = true;
+        } else if (!word.starts_with("--")) {
+            arguments.Cars.push_back(word);
+        } else if (++i == words.size()) {
+            return std::nullopt;
+        } else if (word == "--seed") {
+            arguments.Device.Seed = std::stoull(words[i]);
+        } else if (word == "--cars") {
+            arguments.CarsFile = words[i];
+        } else if (word == "--alone") {
+            arguments.Alone = words[i];
+        } else if (word == "--film") {
+            arguments.FilmFolder = words[i];
+        } else if (word == "--every") {
+            arguments.FilmEvery = std::stof(words[i]);
+        } else if (word != "--size" ||
+                   std::sscanf(words[i], "%dx%d", &arguments.Device.Width, &arguments.Device.Height) != 2) {
+            return std::nullopt;
+        }
+    }
+    const int tasks = arguments.All + !arguments.Alone.empty() + !arguments.Cars.empty();
+    if (tasks != 1 || (!arguments.Cars.empty() && arguments.Cars.size() != 2)) return std::nullopt;
+    return arguments;
+}
+
+/// A data folder for one run.
+struct ScratchFolder {
+    std::string Path = (std::filesystem::temp_directory_path() / "korvex-arena-XXXXXX").string();
+
+    ScratchFolder() {
+        if (!mkdtemp(Path.data())) throw std::runtime_error("Unable to make a temporary folder.");
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+};
+
+std::vector<FCarShort> ReadCars(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("Unable to read " + path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    auto cars = FromJson<std::vector<FCarShort>>(text.str(), error);
+    if (!cars) throw std::runtime_error(path + ": " + error);
+    return *cars;
+}
+
+void PrintFight(ProvingGround& ground, const FCarShort& left, const FCarShort& right) {
+    const ProvingGround::Match match = ground.Fight(left, right);
+    fmt::print(R"({{"left": {}, "right": {}, "winner": {}, "seconds": {:.2f}, "lull": {:.2f}, "flex": {:.3f}, )"
+               R"("escaped": {}, )"
+               R"("frame_ms": {:.3f}, "frame_p99_ms": {:.3f}, "solver_ms": {:.3f}, "build_ms": {:.1f}}})"
+               "\n",
+               ToJson(left.UID), ToJson(right.UID), match.Winner ? std::to_string(*match.Winner) : "null",
+               match.Seconds, match.Lull, match.Flex, match.Escaped, match.FrameMs, match.FrameP99Ms, match.SolverMs,
+               match.BuildMs);
+    std::fflush(stdout);
+}
+
+void PrintAllFights(ProvingGround& ground) {
+    for (const CarBlueprintsConfig* set : ground.ShippedSets()) {
+        for (const auto& [bucket, cars] : set->TableByPartsCount) {
+            for (const auto& left : cars) {
+                for (const auto& right : cars) {
+                    if (left != right) PrintFight(ground, *left, *right);
+                }
+            }
+        }
+    }
+}
+
+void Run(Arguments arguments) {
+    const ScratchFolder folder;
+    arguments.Device.DataFolder = folder.Path;
+    StandIns::HeadlessDevice device(arguments.Device);
+    Runtime game(device);
+    ProvingGround ground(device, game);
+
+    std::vector<FCarShort> known;
+    if (!arguments.CarsFile.empty()) known = ReadCars(arguments.CarsFile);
+    for (const CarBlueprintsConfig* set : ground.ShippedSets()) {
+        for (const auto& car : set->Data) known.push_back(*car);
+    }
+    const auto find = [&](const std::string& uid) -> const FCarShort& {
+        const auto found = std::ranges::find(known, uid, &FCarShort::UID);
+        if (found == known.end()) throw std::runtime_error("There is no car called " + uid);
+        return *found;
+    };
+
+    std::vector<double> drawMs;
+    if (!arguments.FilmFolder.empty()) {
+        std::filesystem::create_directories(arguments.FilmFolder);
+        ground.AfterFrame = [&](float seconds) {
+            if (seconds < float(drawMs.size()) * arguments.FilmEvery) return;
+            const auto start = std::chrono::steady_clock::now();
+            game.Draw();
+            drawMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            device.SaveScreenshot(fmt::format("{}/{:04}.png", arguments.FilmFolder, drawMs.size()));
+        };
+    }
+
+    if (arguments.All) {
+        PrintAllFights(ground);
+    } else if (!arguments.Alone.empty()) {
+        const ProvingGround::Drive drive = ground.Alone(find(arguments.Alone));
+        fmt::print(R"({{"car": {}, "distance": {:.2f}, "self_damage": {}, "upright": {}}})"
+                   "\n",
+                   ToJson(arguments.Alone), drive.Distance, drive.SelfDamage, drive.Upright);
+    } else {
+        PrintFight(ground, find(arguments.Cars[0]), find(arguments.Cars[1]));
+        if (ground.AfterFrame) ground.Linger(2);
+    }
+
+    if (!drawMs.empty()) {
+        std::ranges::sort(drawMs);
+        fmt::print(R"({{"pictures": {}, "median_draw_ms": {:.2f}}})"
+                   "\n",
+                   drawMs.size(), drawMs[drawMs.size() / 2]);
+    }
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    try {
+        if (const auto arguments = Parse({words, size_t(count)})) {
+            Run(*arguments);
+            return 0;
+        }
+        fmt::print(stderr, "{}", Usage);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "arena: {}\n", failure.what());
+    }
+    return 2;
+}
