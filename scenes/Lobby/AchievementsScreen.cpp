@@ -44,7 +44,7 @@ void BuildProgress(UIAchievementEntry& entry) {
 void BuildReward(UIAchievementEntry& entry) {
     Object& well = ui::Picture(entry.Owner(), "Reward", "ui/panel_inset", {180, 168}).At(Anchor::Right, {-114, 2});
     Object& claim = ui::Pressable(ui::Picture(well, "Claim", theme::Primary.Sprite, {190, 184}));
-    ui::Rays(claim, 190, Color::White).At(Anchor::Center, {0, 24});
+    ui::Rays(claim, 170, Color::White).At(Anchor::Center, {0, 12});
     Object& label = ui::Label(claim, "Label", theme::Caption, "SID_ACH_CLAIM", {150, 42}).At(Anchor::Bottom, {0, 42});
     label.Require<Text>().Wrap = false;
     ui::Pulse(label, 0.1f);
@@ -78,8 +78,8 @@ void BuildPanel(const LobbyFrame& lobby) {
     panel.m_closeButton = ui::CloseButton(window).Get<Button>();
     ui::SpringsIn(window);
 
-    ui::Picture(window, "Well", "ui/panel_inset").Stretch({30, 92, 30, 40});
-    Object& list = ui::ScrollColumn(window, "List", {34, 98, 34, 44});
+    ui::Picture(window, "Well", "ui/panel_inset").Stretch({36, 92, 36, 66});
+    Object& list = ui::ScrollColumn(window, "List", {40, 98, 40, 72});
     auto& grid = list.Add<GridLayout>();
     grid.Columns = 2;
     grid.CellSize = EntrySize;

@@ -40,9 +40,10 @@ void BuildPanel(Object& root) {
 
     Object& reveal = ui::Group(root, "Reveal");
     // So large that it covers the screen while the rest is still growing.
-    ui::Shade(reveal, theme::Night.WithAlpha(0.93f)).SetLocalScale(40);
-    ui::Picture(reveal, "Glow", "ui/glow", {2000, 2000}, theme::Purple.WithAlpha(0.6f));
-    ui::Rays(reveal, 1900, theme::Gold.WithAlpha(0.5f));
+    ui::Shade(reveal, theme::Night.WithAlpha(0.98f)).SetLocalScale(40);
+    ui::Picture(reveal, "Glow", "ui/glow", {2600, 2600}, theme::Purple);
+    ui::Rays(reveal, 2000, theme::Paper.WithAlpha(0.3f));
+    ui::Picture(reveal, "Core", "ui/glow", {1000, 1000}, theme::Gold);
 
     panel.Fanfare = ui::Confetti(reveal).At(Anchor::Center, {0, -120});
     panel.Fanfare->Add<PlayAudio>().OnEnableSound = Constants::Sounds::LootboxOpen;
