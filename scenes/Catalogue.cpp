@@ -35,7 +35,6 @@ void RegisterScenes(const SceneOptions& options) {
     const GameData data = GameData::FromContent();
     RegisterConfigs(data);
     RegisterPictures();
-    RegisterRewardPanel();
     RegisterToast();
     RegisterPublisher();
     RegisterRewardPanel();
