@@ -322,6 +322,7 @@ TEST_F(RewardsTest, RatingFliesToItsButtonAnIconAPointUpToTwelve) {
         CGame::LoadScene("Lobby");
         const auto flying = WaitFor("RatingFlyIn").GetAllInChildren<UIResVFX>();
         ASSERT_EQ(flying.size(), icons);
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("already running")));  // no fight came between
 
         Vec2 landing;
         WaitUntil("the last icon to land", [&, last = Ref<UIResVFX>(flying.back())] {
