@@ -1,6 +1,9 @@
 #include "scenes/Common.h"
 
 #include "framework/General/Audio/SceneAudio.h"
+#include "framework/General/Locale.h"
+#include "framework/General/LocaleText.h"
+#include "game/General/CGame.h"
 #include "scenes/Widgets.h"
 
 namespace Korvex {
@@ -28,6 +31,20 @@ UILoaderBetween& BuildLoadingOverlay(Object& scene, ui::Starts starts) {
         overlay.SetActive(false);
     }
     return loader;
+}
+
+void BuildOwnLocale(Object& scene) {
+    if (CGame::Exist()) return;
+    auto& locale = scene.AddChild("Locale").Add<Locale>();
+    Scenes::Loaded().Subscribe(&locale, [&locale](const std::string&) { locale.Init(); });
+
+    // The labels that have started by then still show their keys.
+    locale.OnInitDone.Subscribe(&locale, [&scene](bool) {
+        for (LocaleText* label : scene.GetAllInChildren<LocaleText>()) {
+            const std::string key = label->Owner().Require<Text>().Value;
+            label->SetText(Locale::GetText(key), key);
+        }
+    });
 }
 
 void BuildSceneAudio(Object& scene, std::string_view music) {

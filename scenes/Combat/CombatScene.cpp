@@ -19,6 +19,7 @@ namespace Korvex {
 
 void BuildCombatScene(Object& scene) {
     const Arena arena = BuildArena(scene);
+    BuildOwnLocale(scene);
     BuildSceneAudio(scene, "M_Combat");
 
     Object& match = scene.AddChild("CombatGameMode");

@@ -50,7 +50,7 @@ void BuildReward(UICombatEnd& end) {
     Object& stand = ui::Box(card, "LootBox", boxSize).At(Anchor::Center, {0, -10});
     ui::Picture(stand, "Glow", "ui/glow", {560, 500}, theme::Blue.WithAlpha(0.6f));
     ui::Picture(stand, "Floor", "ui/shadow", {460, 110}).At(Anchor::Bottom, {0, 36});
-    end.LootBoxShadowImage = ui::Picture(stand, "Shadow", {}, boxSize, theme::Night).Get<Image>();
+    end.LootBoxShadowImage = ui::Picture(stand, "Shadow", {}, boxSize, theme::Slate).Get<Image>();
     end.LootBoxFillImage = ui::Picture(stand, "Fill", {}, boxSize).Get<Image>();
     end.LootBoxFillImage->FillAmount = 0;
     ui::Ribbon(card, "SID_YOUR_REWARD", 560, "ui/ribbon_blue").At(Anchor::Top, {0, -22});
@@ -70,7 +70,7 @@ UICombatEnd& BuildEndScreen(Object& canvas) {
     Object& screen = ui::Group(canvas, "EndScreen").SetActive(false);
     auto& end = screen.Add<UICombatEnd>();
     end.FullSlotsPanelRef = OpenNowAddress;
-    ui::Shade(screen, theme::Night.WithAlpha(0.88f));
+    ui::Shade(screen, theme::Night.WithAlpha(0.92f));
     BuildResult(end);
     BuildReward(end);
 

@@ -34,6 +34,7 @@ void BuildTimer(Object& hud) {
         return label.Get<Text>();
     };
     timer.CombatCountLabel = entry("Number", "icons/swords", 72, 200, Color::White);
+    timer.CombatCountLabel->Value = "—";  // until it is known
     timer.TimerLabel = entry("Time", "icons/clock", 372, 110, theme::Gold);
     timer.TimerLabel->Value = TimerFormat::OneDigitTime(0);
 }
