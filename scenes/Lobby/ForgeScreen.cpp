@@ -129,6 +129,7 @@ void BuildStrike(const LobbyFrame& lobby, SurpriseCube& cube) {
     std::vector<AnimationTrack> tracks{
         {machine, Property::ScaleX, {{0, 1.15f}, {0.18f, 0.92f}, {Beat, 1.22f}, {0.42f, 0.86f}, {Last, 1.3f}}},
         {machine, Property::ScaleY, {{0, 0.85f}, {0.18f, 1.08f}, {Beat, 0.8f}, {0.42f, 1.16f}, {Last, 0.8f}}},
+        {machine, Property::X, {{0, 260}, {Beat, 0}}},  // it hops over from its bench
         {machine, Property::Active, {{0, 1}, {Last, 0}}},
         {heat, Property::Alpha, {{0, 0.2f}, {Last, 1}}},
         {flash, Property::Scale, {{Last - 0.06f, 0}, {Last, 3}, {Last + 0.4f, 0}}},

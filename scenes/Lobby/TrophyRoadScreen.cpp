@@ -52,6 +52,8 @@ void BuildRewardCard(UITrophyRoadSection& section) {
     section.RewardView = BuildItemView(layer("Card"));
     std::exchange(section.RewardView->NewLabelObject, nullptr)->SetActive(false);
     section.RewardView->amountBG->SetActive(false);
+    section.RewardView->RarityLabel->Wrap = true;  // a box's name may take two lines
+    section.RewardView->RarityLabel->Owner().Sized({196, 60});
     section.MyRewardImage = section.RewardView->ItemIcon;
     section.ImageScaleActiveClaimed = {1, 0.75f};
 
@@ -72,9 +74,21 @@ void BuildSection(Object& root) {
     BuildRewardCard(section);
 }
 
+/// The pieces at the two ends are long enough for any level to open near the middle of the screen.
+void BuildStart(Object& track) {
+    Object& start = Paved(track.AddChild("Start"), 2);
+    ui::Picture(start, "Line", "screens/road_line").At(Anchor::Right, {-160, 3});
+    for (const float x : {-210.f, 70.f}) {
+        ui::Picture(start, "Post", "screens/road_post").Pivoted(Anchor::Bottom).At(Anchor::Center, {x, KerbHeight});
+    }
+    Object& board = ui::Picture(start, "Board", "ui/panel_paper", {500, 280}).At(Anchor::Center, {-70, 440});
+    ui::Picture(board, "Icon", "icons/trophy", {140, 140}).At(Anchor::Top, {0, 6});
+    ui::Label(board, "Label", theme::OnPaper.Sized(42), "SID_TROPHY_ROAD_HINT").Stretch({36, 70, 36, 40});
+}
+
 /// The marker rides on the finish, the last piece of the road, so that it is drawn over all the others.
 void BuildFinish(UITrophyRoad& road) {
-    Object& finish = Paved(road.SectionsParent->AddChild("Finish"), 2);
+    Object& finish = Paved(road.SectionsParent->AddChild("Finish"), 3);
     road.StubImage = finish;
     ui::Picture(finish, "Line", "screens/road_line").At(Anchor::Left, {40, 3});
     ui::Picture(finish, "Flag", "screens/road_flag").Pivoted({0.13f, 0}).At(Anchor::Left, {40, KerbHeight});
@@ -91,7 +105,7 @@ void BuildScreen(const LobbyFrame& lobby) {
     auto& road = screen.Add<UITrophyRoad>();
     lobby.UI.TrophyRoad = road;
     screen.Add<PlayAudio>().OnEnableSound = "Whoosh";
-    ui::Backdrop(screen, "backdrops/arena_2");
+    ui::Backdrop(screen, "backdrops/arena_2").Require<Image>().Tint = Color::Hex(0xbfa8d4);
 
     Object& track = ui::ScrollRow(screen, "Track");
     auto& row = track.Add<RowLayout>();
@@ -101,7 +115,7 @@ void BuildScreen(const LobbyFrame& lobby) {
     road.SRect = track.Parent()->Get<ScrollView>();
     road.SectionsParent = track;
     road.SectionTemplate = SectionAddress;
-    ui::Picture(Paved(track.AddChild("Start"), 1), "Line", "screens/road_line").At(Anchor::Center, {0, 3});
+    BuildStart(track);
     BuildFinish(road);
 
     // Rises into view, which also hides the frame before it is scrolled into place.
