@@ -76,7 +76,9 @@ void CGame::I_EventOnLoadingRoutineComplete() {
         LBCtr->BeginPlay();
     }
     SubsToInvEvents(true);
-    MuteDuringAdverts();
+    Velmora::AdsManager::e_onAdStarted.Subscribe(this, &CGame::OnAdStarted);
+    Velmora::AdsManager::e_onAdShown.Subscribe(this, &CGame::OnAdFinished);
+    Velmora::AdsManager::e_onAdDisplayError.Subscribe(this, &CGame::OnAdError);
 }
 
 void CGame::LBCtr_EventOnInitDone(const FLootBoxStore&) {
@@ -103,16 +105,6 @@ void CGame::SubsToInvEvents(bool bSubs) {
         MyUser->Data->Inv->EventOnItemChanged.Toggle(bSubs, this, &CGame::Inv_EventOnItemChanged);
 }
 
-void CGame::MuteDuringAdverts() {
-    using namespace Velmora;
-    const auto mute = [this](EAdType type, bool muted) {
-        if (Audio && type != EAdType::BANNER) Audio->TemporaryDisableSounds(muted);
-    };
-    AdsManager::e_onAdStarted.Subscribe(this, [mute](const AdInfo& advert) { mute(advert.AdType, true); });
-    AdsManager::e_onAdShown.Subscribe(this, [mute](const AdInfo& advert) { mute(advert.AdType, false); });
-    AdsManager::e_onAdDisplayError.Subscribe(this, [mute](auto*, auto*, EAdType type, auto&) { mute(type, false); });
-}
-
 void CGame::OnDestroy() {
     if (m_achievements) m_achievements->EndPlay();
 }
@@ -133,6 +125,24 @@ void CGame::OnActiveSceneChanged(const std::string& sceneName) {
     if (!LBCtr) return;
     if (sceneName == Constants::Scenes::LOBBY) LBCtr->ToggleTickRoutine(true);
     if (sceneName == Constants::Scenes::COMBAT) LBCtr->ToggleTickRoutine(false);
+}
+
+// Silence during adverts
+
+void CGame::OnAdStarted(const Velmora::AdInfo& advert) {
+    MuteForAdvert(advert.AdType, true);
+}
+
+void CGame::OnAdFinished(const Velmora::AdInfo& advert) {
+    MuteForAdvert(advert.AdType, false);
+}
+
+void CGame::OnAdError(const Platform::AdDetails*, const Platform::AdError*, Velmora::EAdType type, const std::string&) {
+    MuteForAdvert(type, false);
+}
+
+void CGame::MuteForAdvert(Velmora::EAdType type, bool muted) {
+    if (Audio && type != Velmora::EAdType::BANNER) Audio->TemporaryDisableSounds(muted);
 }
 
 // Rewards

@@ -4,6 +4,8 @@
 #include "framework/General/LootBoxController.h"
 #include "game/Data/Constants.h"
 #include "game/General/User.h"
+#include "platform/Mediation.h"
+#include "publisher/AdsHelper/AdInfo.h"
 
 namespace NoxPlugin {
 class Audio;
@@ -78,8 +80,13 @@ private:
     Routine StartRoutine();
     void I_EventOnLoadingRoutineComplete();
     void LBCtr_EventOnInitDone(const FLootBoxStore& slots);
-    void MuteDuringAdverts();
     void OnActiveSceneChanged(const std::string& sceneName);
+
+    void OnAdStarted(const Velmora::AdInfo& advert);
+    void OnAdFinished(const Velmora::AdInfo& advert);
+    void OnAdError(const Platform::AdDetails* details, const Platform::AdError* error, Velmora::EAdType type,
+                   const std::string& placement);
+    void MuteForAdvert(Velmora::EAdType type, bool muted);
 
     void LBCtr_EventOnLootBoxOpenReward(const FLootBox& box, int amount,
                                         const std::optional<std::vector<Item>>& rewards);

@@ -9,7 +9,9 @@ namespace Korvex {
 /// The first scene's mode: loads the profile, the language and the settings, fills the bar, and waits for the adverts.
 class LoadingGameMode : public AManager<LoadingGameMode> {
 public:
-    Event<> EventOnComplete;
+    using OnLoadingComplete = Event<>;
+
+    OnLoadingComplete EventOnComplete;
     Ref<Slider> LoadingSlider;
     float LoadingTime = 1;  // the least that the bar takes, in seconds
     float ElapsedTime = 0;  // since the scene began
