@@ -35,9 +35,13 @@ std::shared_ptr<FUserData> User::LoadData() {
     if (!stored) return NewUser();
 
     // A car without parts is kept: the game may have been killed while the builder carried its only part, the pilot.
-    if (!stored->UserCar) stored->UserCar = StartingCar();
-    if (!stored->Inv) stored->Inv = StartingInventory();
-    stored->UserCar->InitGrid();
+    std::shared_ptr<FCar>& car = stored->UserCar;
+    if (!car || (car->UID.empty() && car->Parts.empty())) car = StartingCar();
+    if (car->UID.empty()) car->UID = Constants::Defaults::DefaultUserCarUID;  // a nameless car could never fight
+    car->InitGrid();
+
+    // The pilot is never spent, so an empty inventory is a missing one.
+    if (!stored->Inv || stored->Inv->All().empty()) stored->Inv = StartingInventory();
     return std::make_shared<FUserData>(*stored);
 }
 

@@ -100,8 +100,20 @@ TEST_F(GameRootTest, ADamagedProfileKeepsTheHalfThatItHas) {
     ASSERT_EQ(poor->UserCar->Parts.size(), 2u);
     EXPECT_EQ(poor->UserCar->GetPart({0, 0}), poor->UserCar->Parts.front());
 
+    EXPECT_EQ(ToJson(load(R"({"UserCar": {}, "Inv": {}})")), ToJson(fresh));
+    EXPECT_TRUE(load(R"({"UserCar": {"Parts": [{"UID": "1"}]}})")->UserCar->IsValid()) << "it lacks only its name";
+
     EXPECT_EQ(ToJson(load("{broken")), ToJson(fresh));
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(GameRootTest, VibrationStartsOffAndAChoiceMadeBeforeTheFirstSaveIsKept) {
+    StartConfigs();
+    User::NewUser();
+    EXPECT_EQ(Prefs().GetInt("VibrOnOff", -1), 0);
+    Persistence::SetVibration(1);
+    User::NewUser();
+    EXPECT_EQ(Persistence::Vibration(), 1);
 }
 
 TEST_F(GameRootTest, OnlyTheFirstCopyOfAPartIsMarkedNew) {
