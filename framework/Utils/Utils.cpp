@@ -44,7 +44,8 @@ void SleepAndLogDisable() {
 }
 
 Routine LoadConfigTemplate(Ref<Object> parent) {
-    const Ref<Object> made = co_await Assets::Instantiate(ConfigTemplateAddress);
+    const std::string address = Assets::Setting("CONFIG_TEMPLATE_ADDRESS");
+    const Ref<Object> made = co_await Assets::Instantiate(address);
     if (made) {
         made->SetParent(parent);
     } else {

@@ -67,8 +67,7 @@ void OpenInstagramUrl();
 /// Keeps the screen awake, and silences the log outside debug builds.
 void SleepAndLogDisable();
 
-/// Where a game registers the template of its configuration object.
-inline constexpr char ConfigTemplateAddress[] = "Configs";
+/// Makes the game's configuration object under `parent`. Its address is the setting "CONFIG_TEMPLATE_ADDRESS".
 Routine LoadConfigTemplate(Ref<Object> parent);
 
 }  // namespace NoxPlugin::Utils

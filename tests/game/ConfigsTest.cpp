@@ -1,4 +1,5 @@
 #include "framework/Utils/JsonRecord.h"
+#include "framework/Utils/Utils.h"
 #include "game/Configs/TEMP_UpdateExistingCarsBPConfigs.h"
 #include "game/General/KorvexRateUsController.h"
 #include "tests/game/GameTest.h"
@@ -64,6 +65,20 @@ TEST_F(ConfigsTest, LoadingReportsAMissingTemplateAndASecondInstance) {
     StartConfigs();
     loader.Start(Configs::Load());
     EXPECT_EQ(Errors(), Lines{"Config object is already exist!"});
+}
+
+TEST_F(ConfigsTest, TheFrameworksLoaderFindsTheGamesTemplate) {
+    Object& parent = Object::Create("Parent");
+    Component& loader = parent.Add<Component>();
+    loader.Start(Utils::LoadConfigTemplate(parent));
+    Frame();
+    EXPECT_EQ(Errors(), Lines{"Unable to load Confgis!"});
+
+    Register();
+    loader.Start(Utils::LoadConfigTemplate(parent));
+    Frame();
+    ASSERT_TRUE(Configs::Exist());
+    EXPECT_EQ(Configs::I().Owner().Parent(), &parent);
 }
 
 TEST_F(ConfigsTest, ARatingIsAskedForOnlyAfterAWinAndEnoughFights) {
