@@ -99,6 +99,15 @@ TEST_F(PanelsTest, ASceneLoadClosesEveryPanelThatIsLeft) {
     EXPECT_EQ(UIManager::I().PopupsContainer->Name, "Canvas");
 }
 
+TEST_F(PanelsTest, TheManagerForgetsAPanelThatWasRemovedFromItsObject) {
+    auto& popup = Place<PopupPanel>(Dress);
+    UIManager::I().ShowPanel(popup);
+    popup.Remove();
+    Frame();
+    ASSERT_TRUE(UIManager::I().OpenPanels().empty());
+    UIManager::I().CloseAll();
+}
+
 void SlideIn(UIShowHideElement& element) {
     element.bMove = true;
     element.HiddenPosition = {0, -400};

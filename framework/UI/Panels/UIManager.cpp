@@ -16,13 +16,15 @@ Canvas* UIManager::MainCanvas() {
 std::vector<IPanel*> UIManager::OpenPanels() const {
     std::vector<IPanel*> open;
     for (const Entry& entry : Panels) {
-        if (entry.Holder) open.push_back(entry.Shown);
+        if (entry.Life.Alive()) open.push_back(entry.Shown);
     }
     return open;
 }
 
 void UIManager::ShowPanel(IPanel& Shown) {
-    Panels.push_back({&Shown, Shown.GetPanelObject()});
+    // A component can be removed while its object stays.
+    const auto* component = dynamic_cast<const Component*>(&Shown);
+    Panels.push_back({&Shown, component ? component->Life() : Shown.GetPanelObject().Life()});
     const Ref<UIManager> self = this;
     Shown.InitCloseCallbacksInUIManager(
         [self](IPanel& panel) {
@@ -43,7 +45,7 @@ void UIManager::CloseTopPanel() {
 void UIManager::CloseAll() {
     // Over a copy: a panel may finish closing, and leave the list, inside the call.
     for (const Entry& entry : std::vector(Panels)) {
-        if (entry.Holder) entry.Shown->Close();
+        if (entry.Life.Alive()) entry.Shown->Close();
     }
 }
 
@@ -58,7 +60,7 @@ void UIManager::OnPanelClosingStart(IPanel& Closing) {
 }
 
 void UIManager::OnPanelClosingFinish(IPanel& Closed, bool bDelete) {
-    std::erase_if(Panels, [&](const Entry& entry) { return !entry.Holder || entry.Shown == &Closed; });
+    std::erase_if(Panels, [&](const Entry& entry) { return !entry.Life.Alive() || entry.Shown == &Closed; });
     if (bDelete) Closed.GetPanelObject().Destroy();
     PanelFinishCloseEvent(Closed);
 }

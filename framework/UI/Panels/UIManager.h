@@ -26,7 +26,7 @@ public:
 private:
     struct Entry {
         IPanel* Shown;
-        Ref<Object> Holder;  // tells whether the panel still exists
+        Lifeline Life;  // tells whether the panel still exists
     };
 
     bool DontDOnLoad() const override { return true; }
