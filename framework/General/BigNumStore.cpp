@@ -9,16 +9,18 @@ bool IsNamed(Maybe<BigNum> number) {
 
 }  // namespace
 
-BigNum BigNumStore::Get(const std::string& uid) const {
-    const BigNum* stored = FindIn(BigData, uid);
-    return stored ? *stored : BigNum{uid};
+std::shared_ptr<BigNum> BigNumStore::Get(const std::string& uid) const {
+    const auto* stored = FindIn(BigData, uid);
+    return stored ? *stored : std::make_shared<BigNum>(BigNum{uid});
 }
 
 bool BigNumStore::Add(Maybe<BigNum> addMe) {
     if (!IsNamed(addMe)) return false;
     const BigNum delta = *addMe;  // it may be the stored number itself
-    BigData[delta.UID] = {delta.UID, Get(delta.UID).Amount + delta.Amount};
-    EventOnBigNumChange(Get(delta.UID), delta);
+    const std::shared_ptr<BigNum> stored = Get(delta.UID);
+    BigData[delta.UID] = stored;
+    stored->Amount += delta.Amount;
+    EventOnBigNumChange(*stored, delta);
     return true;
 }
 
@@ -29,14 +31,14 @@ bool BigNumStore::Remove(Maybe<BigNum> removeMe) {
         Log::Error("Unable remove BigNum -> there is no such number!");
         return false;
     }
-    BigData[delta.UID].Amount -= delta.Amount;
-    EventOnBigNumChange(Get(delta.UID), delta);
+    const std::shared_ptr<BigNum> stored = Get(delta.UID);
+    stored->Amount -= delta.Amount;
+    EventOnBigNumChange(*stored, delta);
     return true;
 }
 
 bool BigNumStore::Has(Maybe<BigNum> num) const {
-    const BigNum* stored = IsNamed(num) ? FindIn(BigData, num->UID) : nullptr;
-    return stored && stored->Amount >= num->Amount;
+    return IsNamed(num) && BigData.contains(num->UID) && Get(num->UID)->Amount >= num->Amount;
 }
 
 }  // namespace NoxPlugin

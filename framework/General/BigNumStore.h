@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/General/BigNum.h"
 #include "framework/Prelude.h"
 #include "framework/Utils/Maybe.h"
@@ -13,11 +15,11 @@ public:
     /// The stored number after the change, and the number that was added or removed.
     using OnBigNumChange = Event<const BigNum&, const BigNum&>;
 
-    OrderedMap<BigNum> BigData;
+    OrderedMap<std::shared_ptr<BigNum>> BigData;
     OnBigNumChange EventOnBigNumChange;
 
-    /// 0 for a name that is not stored.
-    BigNum Get(const std::string& uid) const;
+    /// The store's own number; for a name that is not stored, a 0 that is not in the store.
+    std::shared_ptr<BigNum> Get(const std::string& uid) const;
     bool Add(Maybe<BigNum> addMe);
     /// The stored amount may become negative. A name that is not stored is refused.
     bool Remove(Maybe<BigNum> removeMe);

@@ -5,7 +5,7 @@
 
 namespace NoxPlugin {
 
-ItemStore::ItemStore(const ItemStore& other) {
+ItemStore::ItemStore(const ItemStore& other) : m_wasFilled(other.m_wasFilled) {
     for (const auto& [type, items] : other.Data) {
         for (const auto& [uid, item] : items) Data[type][uid] = std::make_shared<Item>(*item);
     }
@@ -13,11 +13,13 @@ ItemStore::ItemStore(const ItemStore& other) {
 
 ItemStore& ItemStore::operator=(ItemStore other) {
     Data = std::move(other.Data);
+    m_wasFilled = other.m_wasFilled;
     return *this;
 }
 
 void ItemStore::Add(Maybe<Item> itemToAdd) {
     if (!itemToAdd) return;
+    m_wasFilled = true;
     const int added = itemToAdd->Amount;  // it may be the stored item itself
     std::shared_ptr<Item>& entry = Data[itemToAdd->Type][itemToAdd->UID];
     const bool isNew = !entry;
@@ -100,8 +102,12 @@ bool ItemStore::Has(Maybe<Item> item) const {
 }
 
 void ItemStore::Members(JsonRecord& json) {
-    json("Data", Data);
+    auto stored = m_wasFilled || !Data.empty() ? std::optional(Data) : std::nullopt;
+    json("Data", stored);
     if (!json.Reading()) return;
+
+    m_wasFilled = stored.has_value();
+    Data = std::move(stored).value_or(OrderedMap<ItemsByUID>());
     for (auto type = Data.begin(); type != Data.end(); ++type) {
         ItemsByUID& items = type.value();
         for (auto entry = items.begin(); entry != items.end();) entry = entry->second ? entry + 1 : items.erase(entry);

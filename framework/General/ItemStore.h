@@ -58,6 +58,8 @@ public:
 
 private:
     void EraseIfEmptied(const std::string& type, const std::string& uid);
+
+    bool m_wasFilled = false;  // until then, `Data` is stored as null
 };
 
 }  // namespace NoxPlugin

@@ -46,6 +46,15 @@ TEST_F(ItemTest, WhatASubscriberPutsBackIsNotLost) {
     EXPECT_TRUE(store.Has("WHEEL", "1", 5));
 }
 
+TEST_F(ItemTest, AStoreIsSavedAsNullUntilItsFirstItem) {
+    const auto reloaded = [](const ItemStore& store) { return ToJson(FromJsonOrLog<ItemStore>(ToJson(store), "")); };
+    ItemStore store;
+    EXPECT_EQ(reloaded(store), R"({"Data":null})");
+    store.Add(Item{"WHEEL", "1", 1});
+    store.Remove("WHEEL", "1", 1, true);
+    EXPECT_EQ(reloaded(store), R"({"Data":{}})");
+}
+
 TEST_F(ItemTest, AConfiguredListKeepsTheFirstOfAUID) {
     const auto list = FromJsonOrLog<ItemsSO>(
         R"({"OverrideItemsType":"T","WithCost":[{"Data":{"UID":"a","Amount":1}},{"Data":{"UID":"a","Amount":2}}]})",
@@ -129,10 +138,10 @@ TEST_F(ItemTest, BigNumbersAreExactBeyond64Bits) {
     EXPECT_FALSE(store.Remove(store.Get("Silver")));
     EXPECT_EQ(Errors(), Lines{"Unable remove BigNum -> there is no such number!"});
 
-    BigNum debt = store.Get("Gold"), fortune{"Gold", huge + 100};
-    debt.ApplyCoef(1.5f);
+    BigNum fortune{"Gold", huge + 100};
+    store.Get("Gold")->ApplyCoef(1.5f);
     fortune.ApplyCoef(0.125f);
-    EXPECT_EQ(debt.Amount.get_str(), "-10");
+    EXPECT_EQ(store.Get("Gold")->Amount.get_str(), "-10");
     EXPECT_EQ(fortune.Amount.get_str(), "12000000000000000000000000012");
 }
 
