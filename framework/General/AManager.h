@@ -10,8 +10,10 @@ namespace NoxPlugin {
 template <class T>
 class AManager : public Component {
 public:
+    using InitComplete = Event<>;
+
     /// Raised after every `Init` of this type, before the manager becomes the instance.
-    static inline Event<> EventInitComplete;
+    static inline InitComplete EventInitComplete;
 
     /// The instance. When there is none this makes a bare one, so test `Exist` first where that would be wrong.
     static T& I() {

@@ -55,17 +55,24 @@ bool RateUsController::ShowRateUsCondition(int, bool, float) {
     return true;
 }
 
+void RateUsController::Spawn(std::string_view Address, std::function<void(Panel&)> Callback) {
+    SpawnPanel(*this, Address, RateUsPanelParent, [this, Callback = std::move(Callback)](Panel& panel) {
+        UIRateUsInstance = panel.Owner().Get<UIRateUs>();
+        if (Callback) Callback(panel);
+    });
+}
+
 void RateUsController::ShowRateUsPanel() {
-    SpawnPanel<UIRateUs>(*this, UIInfoPanelRef, RateUsPanelParent, [this](UIRateUs& panel) {
+    Spawn(UIInfoPanelRef, [this](Panel&) {
+        if (!UIRateUsInstance) return;
         // The pop-up may outlive this component.
         const auto handler = [self = Ref(this)](void (RateUsController::*click)()) {
             return [self, click] {
                 if (self) (*self.*click)();
             };
         };
-        UIRateUsInstance = panel;
-        panel.Toggle(true, handler(&RateUsController::OnYesClick), handler(&RateUsController::OnNoClick),
-                     handler(&RateUsController::OnCloseClick));
+        UIRateUsInstance->Toggle(true, handler(&RateUsController::OnYesClick), handler(&RateUsController::OnNoClick),
+                                 handler(&RateUsController::OnCloseClick));
     });
 }
 

@@ -26,6 +26,10 @@ public:
     /// Goes straight to the store's prompt, and stores nothing.
     void PlatformNativeRateUs();
 
+    /// Makes a copy of the template under `RateUsPanelParent`, and keeps it as `UIRateUsInstance`. A failed load calls
+    /// nothing.
+    void Spawn(std::string_view Address, std::function<void(Panel&)> Callback);
+
     int GetRateUsResult() const;
     bool IsRateUsDelayElapsed() const;
 
