@@ -6,7 +6,7 @@
 namespace Korvex {
 
 void BuildAdminTools(const LobbyFrame& lobby) {
-    // Only designers see these, in a lobby that has no localisation.
+    // Only designers see these, so they are not translated.
     Object& save = ui::Button(lobby.Hud, "SaveCar", theme::Primary, "Save", {190, 100}).At(Anchor::Top, {70, -60});
     Object& name = ui::Plate(save, "CarName", "ui/panel_paper", {360, 96}).At(Anchor::Left, {-190, 0});
     name.Add<Button>();  // keeps a click on the field from reaching the button above it
