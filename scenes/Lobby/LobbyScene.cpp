@@ -6,6 +6,7 @@
 #include "game/Data/Constants.h"
 #include "game/Lobby/UI/UIPlayButton.h"
 #include "game/Lobby/UI/UISparePartInfoPanels.h"
+#include "scenes/Combat/ProgressRoad.h"
 #include "scenes/Common.h"
 #include "scenes/Lobby/AchievementsScreen.h"
 #include "scenes/Lobby/AdminTools.h"
@@ -41,12 +42,14 @@ void BuildPlayCorner(const LobbyFrame& lobby) {
     ui::Button(corner, "Play", theme::Primary, "SID_PLAY", {480, 190}, "icons/swords")
         .At(Anchor::Bottom, {0, 95})
         .Add<UIPlayButton>();
-    // CONNECT: the progress road, above the button
+    lobby.UI.ProgressSlider = BuildProgressRoad(corner, 440);
+    lobby.UI.ProgressSlider->Owner().At(Anchor::Top, {0, -55});
 }
 
 void BuildLobby(Object& scene, const SceneOptions& options) {
     scene.AddChild("Camera").Add<Camera>();
     AddBuilderPools(scene.AddChild("Pools").Add<TheObjectPool>());
+    BuildOwnLocale(scene);
     BuildSceneAudio(scene, "M_Lobby");
 
     auto& mode = scene.AddChild("LobbyGameMode").Add<LobbyGameMode>();

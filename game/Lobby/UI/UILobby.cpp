@@ -1,5 +1,6 @@
 #include "game/Lobby/UI/UILobby.h"
 
+#include "game/Combat/UI/UIProgressSlider.h"
 #include "game/Constructor/UI/UIConstructor.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
@@ -21,7 +22,7 @@ void UILobby::BeginPlay() {
     TRoadButton->BeginPlay();
     Start(TrophyRoad->BeginPlay());
     if (CGame::Exist()) achievements->BeginPlay();
-    // CONNECT: ProgressSlider->Set(KorvexStatics::GetCombatEndData(true, true).LootBoxProgress, 1)
+    ProgressSlider->Set(KorvexStatics::GetCombatEndData(true, true).LootBoxProgress, 1);
 }
 
 void UILobby::EndPlay() {
