@@ -88,7 +88,8 @@ void Car::BeginPlay() {
 
     // Engines start last, because they multiply the speed that a wheel reads when it starts.
     auto parts = Parts();
-    std::ranges::stable_partition(parts, [](SparePartBase* part) { return !dynamic_cast<SparePartEngine*>(part); });
+    std::stable_partition(parts.begin(), parts.end(),
+                          [](SparePartBase* part) { return !dynamic_cast<SparePartEngine*>(part); });
     for (SparePartBase* part : parts) part->BeginPlay();
 
     SetMoveDirection(ID != 0 ? ESide::LEFT : ESide::RIGHT);

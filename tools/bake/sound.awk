@@ -110,8 +110,8 @@ function Corner(phase, step) {
 }
 
 # Appends "WAVE PITCH LENGTH OPTION..." to Bank as a new clip, and returns the clip's number.
-function Render(spec, noteHz, noteSeconds,    word, count, i, pair, option, seconds, frames) {
-    count = split(spec, word, " ")
+function Render(voice, noteHz, noteSeconds,    word, count, i, pair, option, seconds, frames) {
+    count = split(voice, word, " ")
     option["attack"] = 0.001
     option["release"] = 0.01
     option["q"] = 0.7
