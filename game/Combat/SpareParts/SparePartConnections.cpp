@@ -40,7 +40,10 @@ void SparePartConnections::EstablishFixedJoint(SparePartBase& part) {
 void SparePartConnections::DemolishFixedJoint(SparePartBase& part) {
     const auto entry = ActiveJoints.extract(&part);
     if (!entry) return MyOwner.LogError("Something went wrong here!");
-    if (entry.mapped()) entry.mapped()->Remove();
+    if (FixedJoint* joint = entry.mapped()) {
+        joint->SetEnabled(false);  // at once: the frame may have more physics steps to come
+        joint->Remove();
+    }
 }
 
 void SparePartConnections::Neihgbor_EventOnPartDestroy(SparePartBase& part) {
