@@ -18,7 +18,8 @@ void SpriteRenderer::Draw(Painter& painter) {
     if (TiledSize) {
         painter.Tiles(Picture->Texture(), pose, rect, size, Tint);
     } else {
-        painter.Quad(Picture->Texture(), pose, rect, Tint);
+        const Rect shown{rect.Min + size * Shown.Min, rect.Min + size * Shown.Max};
+        painter.Quad(Picture->Texture(), pose, shown, Tint, Shown);
     }
     painter.Blending = Blend::Normal;
 }

@@ -81,6 +81,7 @@ SpriteRenderer& BuildBackdrop(Object& cameraObject) {
     constexpr float SlideOver = 14;    // cells that the camera moves while the spare width is used up
 
     SpriteRenderer& backdrop = Picture(cameraObject, "backdrops/arena_1", Depth::Backdrop);
+    backdrop.Shown.Min.y = Footing - 0.06f;  // the rest is behind the ground, even when the view shakes
     cameraObject.Require<CameraRig>().Moved.Subscribe(&backdrop, [&backdrop, &camera = cameraObject.Require<Camera>()] {
         const Vec2 view = Vec2{camera.Aspect(), 1} * (2 * camera.Size);
         const Vec2 picture = backdrop.Picture->Size / backdrop.PixelsPerUnit;

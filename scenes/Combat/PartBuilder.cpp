@@ -145,7 +145,8 @@ void PartBuilder::Pilot() {
 template <class Behaviour>
 void PartBuilder::Plain(Shape hull) {
     Begin<Behaviour>(std::move(hull));
-    Layer(m_object, "body");
+    // These make up most of a car, and the margin of their canvas is empty.
+    Layer(m_object, "body").Shown = {{0.1f, 0.1f}, {0.9f, 0.9f}};
 }
 
 }  // namespace Korvex
