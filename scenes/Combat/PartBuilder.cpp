@@ -146,7 +146,7 @@ template <class Behaviour>
 void PartBuilder::Plain(Shape hull) {
     Begin<Behaviour>(std::move(hull));
     // These make up most of a car, and the margin of their canvas is empty.
-    Layer(m_object, "body").Shown = {{0.1f, 0.1f}, {0.9f, 0.9f}};
+    Layer(m_object, "body").Shown = {{0.125f, 0.125f}, {0.875f, 0.875f}};
 }
 
 }  // namespace Korvex

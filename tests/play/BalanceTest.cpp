@@ -72,7 +72,7 @@ TEST_F(BalanceTest, AUsualFightIsNeitherOverAtOnceNorDragsOn) {
 }
 
 TEST_F(BalanceTest, NeitherSideHasAnEdge) {
-    const FCarShort gunner = Drawn({"ARMOR_2 ARMOR_2 WEAPON_2_5", "ARMOR_2 PILOT_1 WEAPON_2_5", "WHEEL_2 WHEEL_2 ."});
+    const FCarShort gunner = Drawn({"ARMOR_2 PILOT_1 WEAPON_2_5", "WHEEL_2 WHEEL_2 ."});
     int rightWins = 0;
     for (int i = 0; i < 20; ++i) rightWins += Ground.Fight(gunner, gunner).Winner.value_or(0);
     EXPECT_GE(rightWins, 3);

@@ -3,6 +3,7 @@
 namespace Korvex {
 
 void FlashHit::OnCreate() {
+    FlashDelay = FlashDuration;
     const auto renderers = Owner().GetAllInChildren<SpriteRenderer>();
     RenderersToFlash.assign(renderers.begin(), renderers.end());
 }
@@ -13,7 +14,7 @@ void FlashHit::Flash() {
 
 Routine FlashHit::FlashRoutine() {
     Tint(FlashColor);
-    co_await Seconds(FlashDuration);
+    co_await Seconds(FlashDelay);
     Tint(Color::White);
 }
 
