@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "framework/Utils/JsonRecord.h"
+#include "standins/TempFolder.h"
 #include "tools/arena/ProvingGround.h"
 
 using namespace Korvex;
@@ -60,19 +61,6 @@ std::optional<Arguments> Parse(std::span<char*> words) {
     return arguments;
 }
 
-/// A data folder for one run.
-struct ScratchFolder {
-    std::string Path = (std::filesystem::temp_directory_path() / "korvex-arena-XXXXXX").string();
-
-    ScratchFolder() {
-        if (!mkdtemp(Path.data())) throw std::runtime_error("Unable to make a temporary folder.");
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-};
-
 std::vector<FCarShort> ReadCars(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("Unable to read " + path);
@@ -109,8 +97,8 @@ void PrintAllFights(ProvingGround& ground) {
 }
 
 void Run(Arguments arguments) {
-    const ScratchFolder folder;
-    arguments.Device.DataFolder = folder.Path;
+    const StandIns::TempFolder folder;
+    arguments.Device.DataFolder = folder.Path();
     StandIns::HeadlessDevice device(arguments.Device);
     Runtime game(device);
     ProvingGround ground(device, game);

@@ -1,16 +1,17 @@
-#include "tests/play/PlayTest.h"
+#include "tools/playtest/Playthrough.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
 #include "platform/Clock.h"
 
 using namespace Engine;
 
+namespace Tools {
 namespace {
 
-/// Thrown rather than asserted, since an assertion would only leave the helper, and the test would play on blindly.
 template <class... Args>
 [[noreturn]] void GiveUp(fmt::format_string<Args...> format, Args&&... args) {
     throw std::runtime_error(fmt::format("{} (scene \"{}\", {:.2f} s after the start)",
@@ -20,22 +21,17 @@ template <class... Args>
 
 }  // namespace
 
-PlayTest::~PlayTest() {
+void Playthrough::Start() {
     Stop();
-    EXPECT_EQ(Errors(), Lines{}) << "unexpected error lines";
+    Game = std::make_unique<Driver>(Options);
 }
 
-void PlayTest::Start() {
-    Stop();
-    Game = std::make_unique<Tools::Driver>(Options);
-}
-
-void PlayTest::Restart(double secondsClosed) {
+void Playthrough::Restart(double secondsClosed) {
     Options.Device.Now = Game->Device().GetClock().Wall() + secondsClosed;
     Start();
 }
 
-void PlayTest::ReachLobby() {
+void Playthrough::ReachLobby() {
     WaitUntil("the terms or the lobby", [&] { return Find("TermsPanel/Window/Accept") || Find("Play"); });
     if (!Find("Play")) TapWhenReady("TermsPanel/Window/Accept");
     WaitForScene("Lobby");
@@ -46,7 +42,7 @@ void PlayTest::ReachLobby() {
     std::erase(m_earlierErrors, "The loot boxes' tick routine is already running.");
 }
 
-std::vector<Object*> PlayTest::FindAll(std::string_view path) const {
+std::vector<Object*> Playthrough::FindAll(std::string_view path) const {
     const std::string ending = fmt::format("/{}", path);
     std::vector<Object*> found = Game->ActiveObjects();
     std::erase_if(found, [&](const Object* object) {
@@ -55,7 +51,7 @@ std::vector<Object*> PlayTest::FindAll(std::string_view path) const {
     return found;
 }
 
-Object* PlayTest::Find(std::string_view path) const {
+Object* Playthrough::Find(std::string_view path) const {
     const std::vector<Object*> found = FindAll(path);
     for (Object* object : found) {
         if (Game->Reachable(*object)) return object;
@@ -63,24 +59,24 @@ Object* PlayTest::Find(std::string_view path) const {
     return found.empty() ? nullptr : found.front();
 }
 
-Object& PlayTest::Get(std::string_view path) const {
+Object& Playthrough::Get(std::string_view path) const {
     Object* object = Find(path);
     if (!object) GiveUp("No active object is called {}", path);
     return *object;
 }
 
-std::string PlayTest::TextOf(std::string_view path) const {
+std::string Playthrough::TextOf(std::string_view path) const {
     for (const Text* text : Get(path).GetAllInChildren<Text>()) {
         if (text->Owner().Active()) return text->Value;
     }
     GiveUp("{} shows no text", path);
 }
 
-void PlayTest::Tap(const Spot& spot) {
+void Playthrough::Tap(const Spot& spot) {
     Game->Tap(PressPointOf(spot));
 }
 
-void PlayTest::TapWhenReady(std::string_view path, double limit) {
+void Playthrough::TapWhenReady(std::string_view path, double limit) {
     std::optional<Vec2> before;
     const auto ready = [&] {
         Object* object = Find(path);
@@ -92,57 +88,73 @@ void PlayTest::TapWhenReady(std::string_view path, double limit) {
     Tap(Get(path));
 }
 
-void PlayTest::Drag(const Spot& from, const Spot& to, int frames) {
+void Playthrough::Drag(const Spot& from, const Spot& to, int frames) {
     const Vec2 start = PressPointOf(from), end = PointOf(to);
     Game->Down(start);
     for (int frame = 1; frame <= frames; ++frame) Game->Move(Lerp(start, end, float(frame) / float(frames)));
     Game->Up();
 }
 
-void PlayTest::WaitUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
+void Playthrough::ScrollTo(Object& object) {
+    const ScrollView* list = object.GetInParents<ScrollView>();
+    for (int drags = 0; !Game->Reachable(object); ++drags) {
+        if (!list || drags == 50) GiveUp("Cannot scroll to {}", object.Path());
+        const Rect view = *Game->RectOf(list->Owner());
+        const Vec2 way = view.Center() - PointOf(object), most = view.Size() * 0.45f;
+        const Vec2 pull = list->Direction == ScrollView::Axis::Vertical ? Vec2{0, std::clamp(way.y, -most.y, most.y)}
+                                                                        : Vec2{std::clamp(way.x, -most.x, most.x), 0};
+        Game->Down(view.Center());
+        for (const float share : {0.25f, 0.5f, 0.75f, 1.f}) Game->Move(view.Center() + pull * share);
+        Wait(0.5);  // a list that is let go on the move glides on
+        Game->Up();
+        Wait(0.4);
+    }
+}
+
+void Playthrough::WaitUntil(std::string_view what, const std::function<bool()>& condition, double limit) {
     for (int frame = 0; !condition(); ++frame) {
-        if (frame >= limit * Tools::Driver::FramesPerSecond) GiveUp("Waited {} s in vain for {}", limit, what);
+        if (frame >= limit * Driver::FramesPerSecond) GiveUp("Waited {} s in vain for {}", limit, what);
         Game->Frame();
     }
 }
 
-void PlayTest::WaitForScene(std::string_view name, double limit) {
+void Playthrough::WaitForScene(std::string_view name, double limit) {
     WaitUntil(
         fmt::format("the scene {}", name), [&] { return Scenes::ActiveName() == name; }, limit);
 }
 
-Object& PlayTest::WaitFor(std::string_view path, double limit) {
+Object& Playthrough::WaitFor(std::string_view path, double limit) {
     WaitUntil(
         path, [&] { return !FindAll(path).empty(); }, limit);
     return Get(path);
 }
 
-void PlayTest::WaitUntilGone(std::string_view path, double limit) {
+void Playthrough::WaitUntilGone(std::string_view path, double limit) {
     WaitUntil(
         fmt::format("{} to go", path), [&] { return FindAll(path).empty(); }, limit);
 }
 
-PlayTest::Lines PlayTest::Errors() {
+Playthrough::Lines Playthrough::Errors() {
     Lines errors = std::exchange(m_earlierErrors, {});
     if (Game) std::ranges::move(Game->TakeErrors(), std::back_inserter(errors));
     return errors;
 }
 
-Json PlayTest::Record(std::string_view key) const {
+Json Playthrough::Record(std::string_view key) const {
     return Json::parse(Game->Record(key).value_or("null"));
 }
 
-void PlayTest::Screenshot(const std::string& path) {
+void Playthrough::Screenshot(const std::string& path) {
     if (!Game->Shot(path)) GiveUp("Cannot write {}", path);
 }
 
-Object* PlayTest::ObjectOf(const Spot& spot) const {
+Object* Playthrough::ObjectOf(const Spot& spot) const {
     if (const auto* path = std::get_if<std::string>(&spot.Where)) return &Get(*path);
     const auto* object = std::get_if<Object*>(&spot.Where);
     return object ? *object : nullptr;
 }
 
-Vec2 PlayTest::PointOf(const Spot& spot) const {
+Vec2 Playthrough::PointOf(const Spot& spot) const {
     const Object* object = ObjectOf(spot);
     if (!object) return std::get<Vec2>(spot.Where);
     const std::optional<Rect> rect = Game->RectOf(*object);
@@ -150,7 +162,7 @@ Vec2 PlayTest::PointOf(const Spot& spot) const {
     return rect->Center();
 }
 
-Vec2 PlayTest::PressPointOf(const Spot& spot) const {
+Vec2 Playthrough::PressPointOf(const Spot& spot) const {
     const Vec2 point = PointOf(spot);
     if (const Object* object = ObjectOf(spot); object && !Game->Reachable(*object)) {
         const Object* hit = Game->HitAt(point);
@@ -159,9 +171,11 @@ Vec2 PlayTest::PressPointOf(const Spot& spot) const {
     return point;
 }
 
-void PlayTest::Stop() {
+void Playthrough::Stop() {
     if (!Game) return;
     Game->Close();
     m_earlierErrors = Errors();
     Game.reset();
 }
+
+}  // namespace Tools
