@@ -40,6 +40,7 @@ Vec2 Car::InitialPositionAdjustment() const {
 
 Task Car::Construct(FCar carData, int index) {
     ID = index;
+    m_uid = carData.UID;
     InitPartsGridDimentions(carData);
     for (const auto& record : carData.Parts) co_await LoadSparePartTemplateTask(record);
     for (SparePartBase* part : Parts()) part->EstablishFixedJoints(GetPartNeighbors(part));

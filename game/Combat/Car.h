@@ -32,6 +32,8 @@ public:
     /// No part's centre starts below this world height: a tall car is lifted out of the ground.
     std::optional<float> LowestStartY;
 
+    /// Of the record that it was built from.
+    const std::string& UID() const { return m_uid; }
     /// None before the pilot is built and after it is destroyed.
     Object* PILOT_TRANSFORM() const { return m_pilot; }
     /// Added to a point, gives the position that puts the middle of the parts there.
@@ -80,6 +82,7 @@ private:
     template <class T = SparePartBase>
     std::vector<T*> Parts() const;
 
+    std::string m_uid;
     Ref<Object> m_pilot;
     Color m_color = Color::White;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <random>
+#include <set>
+
+#include "tools/career/Recipe.h"
+#include "tools/playtest/Playthrough.h"
+
+namespace Tools {
+
+/// Plays a started game by pointer, at a person's pace and with a sensible person's habits: takes every reward, watches
+/// some adverts, forges what is left over and keeps the car at its best. It reads the game's state, and never sets it.
+class Career {
+public:
+    struct Fight {
+        bool Won = false;
+        float Seconds = 0;
+        std::string Opponent;
+        int OpponentParts = 0, CarParts = 0, PartsOwned = 0;
+    };
+
+    /// Called once in each fight, a few seconds in.
+    std::function<void()> DuringFight;
+    int RewardedAdverts = 0, Interstitials = 0, PartsForged = 0;
+
+    /// The seed is that of the player's whims.
+    Career(Playthrough& play, std::uint64_t seed) : m_play(play), m_whim(seed) {}
+
+    /// Goes through the terms and the tutorial, where the game asks for them.
+    void Begin();
+    /// From the lobby, through all that there is to do in it, to a fight and back.
+    Fight PlayFight();
+
+    std::vector<std::string> ScreensMet() const { return Screens(true); }
+    std::vector<std::string> ScreensMissed() const { return Screens(false); }
+
+private:
+    void FollowTutorial();
+    void OpenBoxes();
+    void ClaimTrophies();
+    void ClaimAchievements();
+    void TakeOfferedPart();
+    void VisitSettings();
+    /// Whether there was anything to forge.
+    bool Forge();
+    void Rebuild();
+    Fight WatchFight();
+    void LeaveEndScreen();
+
+    void Carry(Engine::Object& from, Engine::Vec2 to);
+    Engine::Object& ListEntry(std::string_view screen, const std::string& part);
+    Engine::Vec2 CellAt(Engine::Vec2Int cell) const;
+    void WatchAdvert();
+    void CollectRewards();
+
+    /// Lets a second or so pass, and notes the screens that show.
+    void Think();
+    void Look();
+    void Press(std::string_view path);
+    bool CanPress(std::string_view path) const;
+    bool OnceIn(int times) { return m_whim() % times == 0; }
+    std::vector<std::string> Screens(bool met) const;
+
+    Playthrough& m_play;
+    std::mt19937_64 m_whim;
+    std::set<std::string> m_met;
+};
+
+}  // namespace Tools

@@ -1,0 +1,103 @@
+// Plays the game from a new profile as a sensible person would, and prints a line of JSON for each fight.
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "framework/Utils/JsonRecord.h"
+#include "platform/Clock.h"
+#include "standins/TempFolder.h"
+#include "tools/career/Career.h"
+
+using namespace Korvex;
+
+namespace {
+
+constexpr const char* Usage = R"(usage: career [OPTION]...
+  --seed N        of the game's chance and the player's whims (1)
+  --fights N      how many to play (60)
+  --data DIR      keeps the profile there, and goes on with one that is there
+  --shots FOLDER  saves a picture of each fight
+)";
+
+struct Arguments {
+    std::uint64_t Seed = 1;
+    int Fights = 60;
+    std::string DataFolder, ShotsFolder;
+};
+
+/// Throws when a number is none.
+std::optional<Arguments> Parse(std::span<char*> words) {
+    if (words.size() % 2 != 0) return std::nullopt;
+    Arguments arguments;
+    for (std::size_t i = 0; i < words.size(); i += 2) {
+        const std::string name = words[i], value = words[i + 1];
+        if (name == "--seed") {
+            arguments.Seed = std::stoull(value);
+        } else if (name == "--fights") {
+            arguments.Fights = std::stoi(value);
+        } else if (name == "--data") {
+            arguments.DataFolder = value;
+        } else if (name == "--shots") {
+            arguments.ShotsFolder = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+void Run(const Arguments& arguments) {
+    const StandIns::TempFolder scratch;
+    Tools::Playthrough play;
+    play.Options.Device.DataFolder = arguments.DataFolder.empty() ? scratch.Path() : arguments.DataFolder;
+    play.Options.Device.Seed = arguments.Seed;
+    play.Start();
+    const auto minutes = [&] { return play.Game->Device().GetClock().Steady() / 60; };
+
+    Tools::Career career(play, arguments.Seed);
+    int played = 0, wins = 0;
+    if (!arguments.ShotsFolder.empty()) {
+        std::filesystem::create_directories(arguments.ShotsFolder);
+        career.DuringFight = [&] { play.Screenshot(fmt::format("{}/{:03}.png", arguments.ShotsFolder, played + 1)); };
+    }
+
+    career.Begin();
+    while (played < arguments.Fights) {
+        const Tools::Career::Fight fight = career.PlayFight();
+        wins += fight.Won;
+        fmt::print(R"({{"fight": {}, "result": "{}", "seconds": {:.1f}, "opponent": {}, "opponent_parts": {}, )"
+                   R"("car_parts": {}, "parts_owned": {}, "minutes": {:.1f}, "peak_mb": {:.1f}, "errors": {}}})"
+                   "\n",
+                   ++played, fight.Won ? "win" : "loss", fight.Seconds, ToJson(fight.Opponent), fight.OpponentParts,
+                   fight.CarParts, fight.PartsOwned, minutes(), PeakMegabytes(), ToJson(play.Errors()));
+        std::fflush(stdout);
+    }
+    fmt::print(R"({{"fights": {}, "wins": {}, "minutes": {:.1f}, "rewarded_adverts": {}, "interstitials": {}, )"
+               R"("parts_forged": {}, "peak_mb": {:.1f}, "screens_met": {}, "screens_missed": {}}})"
+               "\n",
+               played, wins, minutes(), career.RewardedAdverts, career.Interstitials, career.PartsForged,
+               PeakMegabytes(), ToJson(career.ScreensMet()), ToJson(career.ScreensMissed()));
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    try {
+        if (const auto arguments = Parse({words + 1, std::size_t(count - 1)})) {
+            Run(*arguments);
+            return 0;
+        }
+        fmt::print(stderr, "{}", Usage);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "career: {}\n", failure.what());
+    }
+    return 2;
+}
