@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/UI/Text.h"
 #include "framework/General/LocaleData.h"
 #include "framework/Utils/SaveLoadData.h"
 #include "game/Configs/GameDataCheck.h"
@@ -65,6 +66,23 @@ TEST_F(ContentTest, WhatIsShippedHoldsTogether) {
     expectPicture(KorvexStatics::GetCombatEnvBackgroundPath());
     EXPECT_NE(data.PartsForAdConfig.Get("ADS"), nullptr);
     EXPECT_FALSE(data.TrophyRoadLevels->Levels.back().Reward) << "it could never be claimed";
+}
+
+TEST_F(ContentTest, EveryLabelOfTheScenesHasItsText) {
+    StartGame();
+    const std::set<std::string> keys = KeysOf("Locale_en");
+    // A label holds its key until it first shows, and for good if there is no such text.
+    const auto checkLabels = [&] {
+        for (const Text* label : Scenes::Root().GetAllInChildren<Text>()) {
+            if (!label->Value.starts_with("SID_")) continue;
+            EXPECT_TRUE(keys.contains(label->Value)) << label->Value << " at " << label->Owner().Path();
+        }
+    };
+
+    checkLabels();
+    CGame::LoadScene("Combat");
+    RunUntilScene("Combat");
+    checkLabels();
 }
 
 TEST_F(ContentTest, ADanglingReferenceOrALooseCarNamesItsFileAndEntry) {
