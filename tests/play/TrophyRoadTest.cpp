@@ -118,11 +118,12 @@ TEST_F(TrophyRoadTest, ALongRoadOpensAtThePlayersPlace) {
     for (int level = 0; level < 30; ++level) Levels.push_back({level * 100, Armor});
     StartWithRating(0);
 
-    for (const int gain : {0, 1499, 1400}) {
+    for (const int gain : {0, 1499, 1400, 500}) {
         CGame::I().AddReward(Rating(gain));
         Open();
         const Rect marker = *Game->RectOf(Get("Marker/Rating"));
         EXPECT_TRUE(marker.Min.x > 0 && marker.Max.x < float(Options.Device.Width)) << TextOf("Marker/Rating");
+        EXPECT_NEAR(Get("Marker").Position().y, Section(0).Position().y, 1) << "it stays on the road";
         TapWhenReady("TrophyRoadScreen/SafeArea/Back");
     }
 }

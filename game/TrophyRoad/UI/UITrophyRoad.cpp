@@ -43,7 +43,9 @@ void UITrophyRoad::RefreshProgress() {
     if (!CurrentProgress) return;
     for (int level = 0; level + 1 < std::ssize(Sections); ++level) Sections[level]->Refresh(level, *CurrentProgress);
 
-    if (const auto current = ExtensionMethods::GetSafe(Sections, CurrentProgress->CurrentLevel)) {
+    // The last section is hidden and has no place on the road, so the marker stops at the end of the one before it.
+    const int marked = std::min(CurrentProgress->CurrentLevel, int(Sections.size()) - 2);
+    if (const auto current = ExtensionMethods::GetSafe(Sections, marked)) {
         ProgressIndicator->SetPosition(current->GetSliderValuePosition());
     }
     RatingAmountText->Value = std::to_string(CurrentProgress->CurrentAmount);
