@@ -75,6 +75,21 @@ TEST_F(LobbyTest, TheTutorialLeadsToThePlayButtonAndNeverReturns) {
     EXPECT_FALSE(Find("TapToEditCarHint") || Find("PlayHint"));
 }
 
+TEST_F(LobbyTest, ANewPlayerWhoFollowsTheHintsWinsAndComesBackWithABox) {
+    StartInLobby();
+    OpenBuilder();
+    Equip(HintedEntry(), HintedSlot());
+    TapWhenReady("Back");
+    TapWhenReady("Play");
+
+    WaitFor("EndScreen", 90);
+    EXPECT_TRUE(Find("Result/Victory"));
+    TapWhenReady("OpenNow/Window/Later");
+    TapWhenReady("EndScreen/OK");
+    WaitForScene("Lobby");
+    WaitFor("Slot0/Timer");
+}
+
 TEST_F(LobbyTest, PressingPlayTwiceLoadsCombatOnce) {
     StartInLobby();
     int requests = 0;
