@@ -17,11 +17,13 @@ class VFXRagdollChar;
 /// pilot fight on as debris.
 class Car : public Component {
 public:
+    using OnCarDestroyed = Event<Car&>;
+
     /// The address of the template that carries this component.
     static constexpr const char* AssetPath = "Assets/_Korvex/Templates/Combat/Car.template";
 
     /// The pilot is destroyed; it is still among `ActiveParts` while the handlers run.
-    Event<Car&> EventOnCarDestroyed;
+    OnCarDestroyed EventOnCarDestroyed;
     Event<> EventOnPartDestroy;
     float ExplodeForce = 15;
     int ID = 0;                                                 // 0 for the player's car, 1 for the opponent's

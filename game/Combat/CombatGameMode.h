@@ -21,11 +21,13 @@ class UICombat;
 class CombatGameMode : public AManager<CombatGameMode> {
 public:
     using CombatEndData = Korvex::CombatEndData;
+    using OnCombatEnd = Event<const CombatEndData&>;
+    using OnCombatStart = Event<>;
 
     /// A pilot was destroyed; not raised when the player leaves.
-    Event<const CombatEndData&> EventOnCombatEnd;
+    OnCombatEnd EventOnCombatEnd;
     /// The cars stand ready, and the start delay begins.
-    Event<> EventOnCombatStart;
+    OnCombatStart EventOnCombatStart;
 
     /// Blueprints of `Configs::CarBPs`, read when the cars are built: a tool may set them from `Scenes::Loaded`.
     std::string UserTestCarUID, EnemyTestCarUID;

@@ -10,7 +10,9 @@ class FlashHit;
 /// Hit points. They may fall below zero, but once they are used up they never change again.
 class Health : public Component {
 public:
-    Event<Health&> EventOnHealthChange;
+    using OnHealthChange = Event<Health&>;
+
+    OnHealthChange EventOnHealthChange;
     Ref<FlashHit> FlashHitComp;  // may be none
     int MaxHealth = 100;
     int CurrentHealth = 0;

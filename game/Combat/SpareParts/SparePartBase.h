@@ -19,8 +19,10 @@ class UISparePartBase;
 /// Its object carries a `Health` and a `Body`, and has a `UISparePartBase` below it.
 class SparePartBase : public Component {
 public:
+    using OnSparePartDestroyEvent = Event<SparePartBase&>;
+
     /// Raised once; the object goes at the end of the frame.
-    Event<SparePartBase&> EventOnPartDestroy;
+    OnSparePartDestroyEvent EventOnPartDestroy;
     SparePartConnections Connections{*this};
     std::vector<Ref<Body>> MyRigidBodies;
     Ref<Health> MyHealth;

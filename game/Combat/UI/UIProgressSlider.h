@@ -9,7 +9,9 @@ namespace Korvex {
 /// The road of fights that leads to the roulette, on the end screen and in the lobby.
 class UIProgressSlider : public Component {
 public:
-    Event<> EventOnProgressAnimComplete;
+    using OnProgressAnimComplete = Event<>;
+
+    OnProgressAnimComplete EventOnProgressAnimComplete;
     float LastElementScaleCoef = 1.25f;
     Ref<Slider> RewardRoadSlider;
     Template ProgressDotTemplate;  // carries a `UIProgressDot`

@@ -1,6 +1,5 @@
 #include "game/Lobby/UI/UIItemView.h"
 
-#include "game/Configs/Configs.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
 
@@ -9,7 +8,7 @@ namespace Korvex {
 void UIItemView::BeginPlay(const Item& I, bool a_newLabel) {
     InitImage(I);
     InitAmount(I);
-    InitRarity(I);
+    if (const auto part = KorvexStatics::AsPart(I)) SetRarity(part->Rarity);
     if (NewLabelObject) NewLabelObject->SetActive(a_newLabel || CGame::IsNewItem(I));
 }
 
@@ -22,11 +21,8 @@ void UIItemView::InitAmount(const Item& I) {
     amountBG->SetActive(I.Amount > 1);
 }
 
-void UIItemView::InitRarity(const Item& I) {
-    if (!Configs::Exist()) return;
-    if (const auto part = Configs::I().AllSpares.Get(I)) {
-        KorvexStatics::UIRarityColoring(part->Rarity, m_rarityBorder, m_bg, RarityLabel);
-    }
+void UIItemView::SetRarity(FSparePart::ERarity Rarity) {
+    KorvexStatics::UIRarityColoring(Rarity, m_rarityBorder, m_bg, RarityLabel);
 }
 
 }  // namespace Korvex

@@ -3,7 +3,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "framework/General/Item.h"
-#include "game/Prelude.h"
+#include "game/Data/FSparePart.h"
 
 namespace Korvex {
 
@@ -22,7 +22,7 @@ public:
 private:
     void InitImage(const Item& I);
     void InitAmount(const Item& I);
-    void InitRarity(const Item& I);
+    void SetRarity(FSparePart::ERarity Rarity);
 
     Load<const Sprite*> ImageLoadingHandle;
 };

@@ -22,8 +22,10 @@ class UITrophyRoadButton;
 /// and toasts.
 class UILobby : public Component {
 public:
+    using OnToggleConstructionMode = Event<bool>;
+
     /// Raised after every switch; true for the builder.
-    Event<bool> EventOnToggleConstructionMode;
+    OnToggleConstructionMode EventOnToggleConstructionMode;
 
     Ref<UIConstructor> UIConstr;
     Ref<UILootboxes> UILootB;
