@@ -18,6 +18,19 @@ Animator& Loop(Object& object, std::vector<AnimationTrack> tracks) {
     return animator;
 }
 
+class Displacer : public Component {
+public:
+    explicit Displacer(CanvasGroup& other) : m_other(other) {}
+
+private:
+    void OnEnable() override { m_other->Alpha = 0; }
+    void OnDisable() override {
+        if (m_other) m_other->Alpha = 1;
+    }
+
+    Ref<CanvasGroup> m_other;
+};
+
 }  // namespace
 
 UIShowHideElement& Slides(Object& object, Vec2 hiddenOffset, Starts starts) {
@@ -41,6 +54,10 @@ void SpringsIn(Object& object) {
     const float rest = object.LocalScale().x;
     Loop(object, {{object, Property::Scale, {{0, rest * 0.85f}, {0.14f, rest * 1.02f}, {0.24f, rest}}}}).Idle.Loop =
         false;
+}
+
+void Displaces(Object& object, Object& other) {
+    object.Add<Displacer>(other.Add<CanvasGroup>());
 }
 
 Animator& Pulse(Object& object, float amount, float period) {

@@ -16,6 +16,8 @@ UIShowHideElement& Slides(Object& object, Vec2 hiddenOffset, Starts starts = Sta
 UIShowHideElement& Pops(Object& object, Starts starts = Starts::Shown);
 /// Springs to its size each time it is activated.
 void SpringsIn(Object& object);
+/// Makes `other` invisible for as long as `object` is active.
+void Displaces(Object& object, Object& other);
 
 /// Endless loops, on real time.
 Animator& Pulse(Object& object, float amount = 0.06f, float period = 1);

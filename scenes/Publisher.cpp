@@ -146,7 +146,7 @@ void BuildPublisher(Object& scene) {
 
 Object& BuildConsentButton(Object& parent) {
     Object& button =
-        ui::Button(parent, "PrivacyOptions", theme::Secondary, "SID_PRIVACY_OPTIONS", {545, 116}, "icons/shield");
+        ui::Button(parent, "PrivacyOptions", theme::Secondary, "SID_PRIVACY_OPTIONS", {545, 116}, "icons/gear");
     button.Add<UIConsentSettingsButton>();
     return button;
 }

@@ -1,12 +1,13 @@
 #include "scenes/Combat/ProgressRoad.h"
 
 #include "game/Combat/UI/UIProgressDot.h"
+#include "scenes/Motion.h"
 #include "scenes/Widgets.h"
 
 namespace Korvex {
 namespace {
 
-constexpr float Height = 110, Medal = 88;
+constexpr float Height = 170, Medal = 88;
 /// A dot's right edge marks its step. It is narrower than its medal, so that the bar's end hides under that.
 constexpr float DotWidth = 40;
 
@@ -22,11 +23,15 @@ void BuildDot(Object& root) {
 }  // namespace
 
 UIProgressSlider& BuildProgressRoad(Object& parent, float width) {
-    constexpr float Overhang = (Height - DotWidth) / 2;  // of the last, larger medal
-    auto& road = ui::Box(parent, "Road", {width, Height}).Add<UIProgressSlider>();
-    road.RewardRoadSlider = ui::Bar(road.Owner(), "Bar", {width - Overhang, 36}, theme::Gold)
-                                .At(Anchor::Center, {-Overhang / 2, 0})
-                                .Get<Slider>();
+    auto& road = ui::Picture(parent, "Road", "ui/card", {width, Height}, theme::Slate).Add<UIProgressSlider>();
+    Object& plate = road.Owner();
+    ui::Spin(ui::Picture(plate, "Wheel", "icons/roulette", {92, 92}).At(Anchor::TopLeft, {30, -18}), -40);
+    ui::Label(plate, "Hint", theme::Caption.Sized(32).Tinted(theme::Gold), "SID_ROAD_HINT", {width - 110, 42})
+        .At(Anchor::Top, {26, -32})
+        .Require<Text>()
+        .Wrap = false;
+    road.RewardRoadSlider =
+        ui::Bar(plate, "Bar", {width - 66, 36}, theme::Gold).At(Anchor::Center, {-9, -22}).Get<Slider>();
     road.ProgressDotTemplate = {"Dot", BuildDot};
     return road;
 }

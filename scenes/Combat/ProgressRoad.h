@@ -4,7 +4,7 @@
 
 namespace Korvex {
 
-/// The road of fights to the roulette, 110 pixels tall and centred on its parent; the caller places its object.
+/// The road of fights to the roulette, on a captioned plate 170 pixels tall, centred on its parent.
 UIProgressSlider& BuildProgressRoad(Object& parent, float width);
 
 }  // namespace Korvex

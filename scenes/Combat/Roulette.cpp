@@ -14,7 +14,7 @@ void BuildSector(Object& root) {
     sector.RaysVisual = ui::Rays(root, 340, Color::White).At(Anchor::Center, BoxPlace);
     sector.RewardImage = ui::Picture(root, "Box", {}, {200, 200}).At(Anchor::Center, BoxPlace).Get<Image>();
     sector.PartsAmountLabel =
-        ui::Label(root, "Amount", theme::Heading.Sized(60), "", {156, 96}).At(Anchor::Center, {0, 272}).Get<Text>();
+        ui::Label(root, "Amount", theme::Heading.Sized(60), "", {138, 96}).At(Anchor::Center, {0, 276}).Get<Text>();
 }
 
 }  // namespace

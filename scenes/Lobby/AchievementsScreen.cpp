@@ -45,7 +45,7 @@ void BuildReward(UIAchievementEntry& entry) {
     Object& well = ui::Picture(entry.Owner(), "Reward", "ui/panel_inset", {180, 168}).At(Anchor::Right, {-114, 2});
     Object& claim = ui::Pressable(ui::Picture(well, "Claim", theme::Primary.Sprite, {190, 184}));
     ui::Rays(claim, 170, Color::White).At(Anchor::Center, {0, 12});
-    Object& label = ui::Label(claim, "Label", theme::Caption, "SID_ACH_CLAIM", {150, 42}).At(Anchor::Bottom, {0, 42});
+    Object& label = ui::Label(claim, "Label", theme::Caption, "SID_COLLECT", {150, 42}).At(Anchor::Bottom, {0, 42});
     label.Require<Text>().Wrap = false;
     ui::Pulse(label, 0.1f);
     entry.m_claimRewardButton = claim.Get<Button>();

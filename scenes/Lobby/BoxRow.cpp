@@ -18,7 +18,7 @@ constexpr Vec2 SlotSize{246, 230}, StripSize{222, 56}, StripPlace{0, 44};
 Animator& Hop(Object& box) {
     using Property = AnimationTrack::Property;
     return box.Add<Animator>(AnimationClip{{
-        {box, Property::Y, {{0, 0}, {0.16f, 0}, {0.36f, 26}, {0.54f, 0}, {1.2f, 0}}},
+        {box, Property::Y, {{0, 0}, {0.16f, 0}, {0.36f, 20}, {0.54f, 0}, {1.2f, 0}}},
         {box, Property::ScaleX, {{0, 1}, {0.14f, 1.12f}, {0.3f, 0.96f}, {0.5f, 1}, {0.6f, 1.1f}, {0.76f, 1}}},
         {box, Property::ScaleY, {{0, 1}, {0.14f, 0.86f}, {0.3f, 1.1f}, {0.5f, 1}, {0.6f, 0.9f}, {0.76f, 1}}},
     }});
@@ -60,7 +60,7 @@ void BuildSlot(Object& row, int index) {
     widget.DoneCheckmark = BuildReadyLook(slot);
 
     Object& floor = ui::Box(slot, "Floor", {}).At(Anchor::Bottom, {0, 70});
-    Object& box = ui::Picture(floor, "Box", {}, {186, 186}).Pivoted(Anchor::Bottom).At(Anchor::Center);
+    Object& box = ui::Picture(floor, "Box", {}, {172, 172}).Pivoted(Anchor::Bottom).At(Anchor::Center);
     widget.BoxIcon = box.Get<Image>();
     widget.ReadyToOpenAnim = Hop(box);
     BuildTimer(widget);

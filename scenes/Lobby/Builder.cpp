@@ -5,6 +5,7 @@
 #include "game/Constructor/UI/Buttons/UICloseConstructorButton.h"
 #include "game/Constructor/UI/Buttons/UIMoveConstructionButton.h"
 #include "game/Constructor/UI/UISetSparePartColor.h"
+#include "scenes/ItemView.h"
 #include "scenes/Lobby/CarStand.h"
 #include "scenes/Motion.h"
 #include "scenes/Widgets.h"
@@ -81,21 +82,18 @@ void BuildListEntry(Object& card) {
     card.Add<UIInvDrag>();
     auto& entry = card.Add<UIInventorySparePart>();
 
-    ui::Picture(card, "Card", "ui/card", {}, Color::Hex(0x4a5c94)).Stretch();
+    ui::Picture(card, "Card", "ui/card", {}, Color::Hex(0x5a6ea8)).Stretch();
     entry.m_bg = ui::Picture(card, "Tint", "ui/rounded").Stretch(Margins::All(6)).SetActive(false).Require<Image>();
+    entry.RarityLabel = BuildRarityLabel(card, 46);
     entry.m_rarityBorder = ui::Picture(card, "Border", "ui/frame").Stretch().SetActive(false).Require<Image>();
 
-    entry.ItemImage = PartIcon(card, {118, 118});
-    entry.ItemImage->Owner().At(Anchor::Center, {0, 18}).Add<CanvasGroup>();
-    entry.RarityLabel = ui::Label(card, "Rarity", theme::Small, "", {172, 36}).At(Anchor::Bottom, {0, 36}).Get<Text>();
+    entry.ItemImage = PartIcon(card, {112, 112});
+    entry.ItemImage->Owner().At(Anchor::Center, {0, 20}).Add<CanvasGroup>();
     entry.AmountLabel = ui::Label(card, "Amount", theme::Caption.Sized(40), "", {100, 48}, Anchor::Right)
                             .At(Anchor::TopRight, {-66, -34})
                             .Get<Text>();
-    entry.RarityLabel->Wrap = entry.AmountLabel->Wrap = false;
-
-    entry.NewLabel = ui::Picture(card, "New", "ui/badge_new", {88, 88}).At(Anchor::TopLeft, {34, -34});
-    entry.NewLabel->SetLocalRotation(14).SetActive(false);
-    ui::Label(*entry.NewLabel, "Label", theme::Small.Sized(24), "SID_NEW", {66, 34}).Require<Text>().Wrap = false;
+    entry.AmountLabel->Wrap = false;
+    entry.NewLabel = BuildNewTag(card).SetLocalScale(0.94f).SetActive(false);
 }
 
 void BuildSlot(Object& object, Object& highlights) {

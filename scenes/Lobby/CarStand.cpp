@@ -10,8 +10,8 @@ constexpr float GlideSeconds = 0.35f;
 
 constexpr Vec2 WorkshopSize{2048, 1170};  // the backdrop, which covers the screen
 constexpr float BayFloor = 0.72f;         // of its height, from the top
-constexpr Margins LobbyButtons{330, 150, 330, 260};
-constexpr float LargestScale = 190 / BuilderCellSize;
+constexpr Margins LobbyButtons{290, 150, 520, 300};
+constexpr float LargestScale = 176 / BuilderCellSize;
 constexpr float WheelOverhang = 0.06f * BuilderCellSize;
 constexpr Vec2 SmallestTapArea{420, 280};
 
@@ -51,7 +51,8 @@ Rect CarStand::ParkingPlace(Vec2 carSize) const {
     const float floor = std::max((0.5f - BayFloor) * backdropHeight, LobbyButtons.Bottom - screen.y / 2);
     const Vec2 room{screen.x - LobbyButtons.Left - LobbyButtons.Right, screen.y / 2 - LobbyButtons.Top - floor};
     const Vec2 size = carSize * std::min({LargestScale, room.x / carSize.x, room.y / carSize.y});
-    return {{-size.x / 2, floor}, {size.x / 2, floor + size.y}};
+    const float right = std::min(size.x / 2, screen.x / 2 - LobbyButtons.Right);  // in the middle, if it fits there
+    return {{right - size.x, floor}, {right, floor + size.y}};
 }
 
 }  // namespace Korvex

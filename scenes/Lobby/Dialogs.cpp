@@ -21,13 +21,33 @@ void BuildSureClear(Object& root) {
     panel.YesButton = ui::Button(window, "Yes", theme::Danger, "SID_YES").At(Anchor::Bottom, {210, 125}).Get<Button>();
 }
 
+/// Moves the first line of its object's text, a part's name, into a label of its own.
+class FirstLineAsHeading : public Component {
+public:
+    Ref<Text> Heading;
+
+private:
+    void OnLateUpdate() override {
+        std::string& text = Owner().Require<Text>().Value;
+        const std::size_t end = text.find('\n');
+        if (end == std::string::npos) return;
+        Heading->Value = text.substr(0, end);
+        text.erase(0, end + 1);
+    }
+};
+
 /// Its position is the middle of a list's entry; the bubble opens to the right of that.
 void BuildPartPopup(Object& root) {
     auto& popup = root.Sized({}).Add<UISparePartPopup>();
     root.Add<Floating>();
     Object& bubble =
         ui::Bubble(root, "Bubble", "", {620, 170}, Anchor::Left).Pivoted(Anchor::Left).At(Anchor::Center, {100, 0});
-    popup.InfoText = bubble.GetInChildren<Text>();
+    Object& blurb = bubble.Find("Label")->Stretch({30, 86, 30, 28});
+    popup.InfoText = blurb.Get<Text>();
+    blurb.Add<FirstLineAsHeading>().Heading =
+        ui::Label(bubble, "Name", theme::OnPaper.Sized(50).Tinted(Color::Hex(0xc2480c)), "")
+            .Stretch({30, 20, 30, 86})
+            .Get<Text>();
     popup.SHE = ui::Pops(root, ui::Starts::Hidden);
     popup.SHE->Duration = 0.12f;
 }
@@ -88,10 +108,10 @@ void BuildSettings(const LobbyFrame& lobby) {
     grid.Columns = 2;
     grid.CellSize = linkSize;
     grid.Spacing = {20, 14};
-    ui::Button(links, "Terms", theme::Secondary, "SID_SETTINGS_TERMS", linkSize, "icons/document")
+    ui::Button(links, "Terms", theme::Secondary, "SID_TERMS_OF_USE", linkSize, "icons/document")
         .Require<Button>()
         .Clicked.Subscribe(&panel, &UISettingsPanel::OnTermsClick);
-    ui::Button(links, "Privacy", theme::Secondary, "SID_SETTINGS_PRIVACY", linkSize, "icons/shield")
+    ui::Button(links, "Privacy", theme::Secondary, "SID_PRIVACY_POLICY", linkSize, "icons/shield")
         .Require<Button>()
         .Clicked.Subscribe(&panel, &UISettingsPanel::OnPrivacyClick);
     BuildConsentButton(links).Sized(linkSize);

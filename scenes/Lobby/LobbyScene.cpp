@@ -37,13 +37,13 @@ void BuildGarage(LobbyGameMode& mode, Object& canvas) {
 }
 
 void BuildPlayCorner(const LobbyFrame& lobby) {
-    Object& corner = ui::Box(lobby.Hud, "PlayCorner", {480, 320}).At(Anchor::BottomRight, {-275, 185});
+    Object& corner = ui::Box(lobby.Hud, "PlayCorner", {480, 368}).At(Anchor::BottomRight, {-264, 208});
     lobby.HideInBuilder(corner, {700, 0});
     ui::Button(corner, "Play", theme::Primary, "SID_PLAY", {480, 190}, "icons/swords")
         .At(Anchor::Bottom, {0, 95})
         .Add<UIPlayButton>();
-    lobby.UI.ProgressSlider = BuildProgressRoad(corner, 440);
-    lobby.UI.ProgressSlider->Owner().At(Anchor::Top, {0, -55});
+    lobby.UI.ProgressSlider = BuildProgressRoad(corner, 480);
+    lobby.UI.ProgressSlider->Owner().At(Anchor::Top, {0, -85});
 }
 
 void BuildLobby(Object& scene, const SceneOptions& options) {

@@ -12,13 +12,27 @@
 namespace Korvex {
 namespace {
 
-/// Has room for two lines of cards.
+/// Scales a grid of cards to the room between the title and the button: the fewer they are, the larger.
+class FillsTheStage : public Component {
+    static constexpr Vec2 Room{1760, 620};
+    static constexpr float LargestScale = 1.9f;
+
+    void OnLateUpdate() override {
+        const auto& grid = Owner().Require<GridLayout>();
+        const int cards = std::max(int(Owner().ChildCount()), 1);
+        const Vec2 cells{float(std::min(cards, grid.Columns)), float((cards - 1) / grid.Columns + 1)};
+        const Vec2 size = (grid.CellSize + grid.Spacing) * cells - grid.Spacing;
+        Owner().SetLocalScale(std::min({LargestScale, Room.x / size.x, Room.y / size.y}));
+    }
+};
+
 Object& BuildCardTable(Object& parent) {
-    Object& cards = ui::Box(parent, "Items", {1400, 600}).At(Anchor::Center, {0, -4}).SetLocalScale(1.2f);
+    Object& cards = ui::Box(parent, "Items", {1400, 600}).At(Anchor::Center, {0, -20});
     auto& grid = cards.Add<GridLayout>();
     grid.Columns = 5;
     grid.CellSize = ItemViewSize;
-    grid.Spacing = {56, 40};
+    grid.Spacing = {44, 40};
+    cards.Add<FillsTheStage>();
     return cards;
 }
 
@@ -39,11 +53,10 @@ void BuildPanel(Object& root) {
     root.Add<Floating>();  // over the dialogs that are spawned later, too
 
     Object& reveal = ui::Group(root, "Reveal");
-    // So large that it covers the screen while the rest is still growing.
-    ui::Shade(reveal, theme::Night.WithAlpha(0.98f)).SetLocalScale(40);
-    ui::Picture(reveal, "Glow", "ui/glow", {2600, 2600}, theme::Purple);
-    ui::Rays(reveal, 2000, theme::Paper.WithAlpha(0.3f));
-    ui::Picture(reveal, "Core", "ui/glow", {1000, 1000}, theme::Gold);
+    // So large that it stops the pointer while the rest is still growing.
+    ui::Group(reveal, "Blocker").SetLocalScale(40).Add<HitArea>();
+    ui::Backdrop(reveal, "backdrops/reveal");
+    ui::Rays(reveal, 1500, theme::Paper.WithAlpha(0.5f));
 
     panel.Fanfare = ui::Confetti(reveal).At(Anchor::Center, {0, -120});
     panel.Fanfare->Add<PlayAudio>().OnEnableSound = Constants::Sounds::LootboxOpen;

@@ -42,8 +42,7 @@ void BuildRewardCard(UITrophyRoadSection& section) {
 
     Object& claim = layer("Claim");
     section.ClaimIndication = claim;
-    ui::Picture(claim, "Glow", "ui/glow", {480, 520}, theme::Paper);
-    ui::Rays(claim, 480, Color::White);
+    ui::Rays(claim, 440, theme::Paper);
     ui::Picture(claim, "Rim", "ui/card", ItemViewSize + Vec2{22, 22}, theme::Gold);
     Object& plate = ui::Picture(claim, "Plate", theme::Primary.Sprite, {220, 84}).At(Anchor::Bottom, {0, -42});
     ui::Label(plate, "Label", theme::Caption, "SID_COLLECT").Stretch({20, 8, 20, 24}).Require<Text>().Wrap = false;
@@ -53,7 +52,6 @@ void BuildRewardCard(UITrophyRoadSection& section) {
     std::exchange(section.RewardView->NewLabelObject, nullptr)->SetActive(false);
     section.RewardView->amountBG->SetActive(false);
     section.RewardView->RarityLabel->Wrap = true;  // a box's name may take two lines
-    section.RewardView->RarityLabel->Owner().Sized({196, 60});
     section.MyRewardImage = section.RewardView->ItemIcon;
     section.ImageScaleActiveClaimed = {1, 0.75f};
 
@@ -78,25 +76,33 @@ void BuildSection(Object& root) {
 void BuildStart(Object& track) {
     Object& start = Paved(track.AddChild("Start"), 2);
     ui::Picture(start, "Line", "screens/road_line").At(Anchor::Right, {-160, 3});
-    for (const float x : {-210.f, 70.f}) {
-        ui::Picture(start, "Post", "screens/road_post").Pivoted(Anchor::Bottom).At(Anchor::Center, {x, KerbHeight});
-    }
-    Object& board = ui::Picture(start, "Board", "ui/panel_paper", {500, 280}).At(Anchor::Center, {-70, 440});
-    ui::Picture(board, "Icon", "icons/trophy", {140, 140}).At(Anchor::Top, {0, 6});
-    ui::Label(board, "Label", theme::OnPaper.Sized(42), "SID_TROPHY_ROAD_HINT").Stretch({36, 70, 36, 40});
+    ui::Picture(start, "Lights", "screens/road_lights").Pivoted(Anchor::Bottom).At(Anchor::Right, {-400, KerbHeight});
 }
+
+/// Hides the bar of the section before its object. That one leads to no reward, and would never seem to fill.
+class EndsTheBar : public Component {
+    void OnEnable() override {
+        const UITrophyRoadSection* last = nullptr;
+        for (const auto* section : Owner().Parent()->GetAllInChildren<UITrophyRoadSection>()) {
+            if (section->Owner().Active()) last = section;
+        }
+        if (!last) return;
+        for (Image* image : last->MySlider->Owner().GetAllInChildren<Image>()) image->Tint = Color::Clear;
+    }
+};
 
 /// The marker rides on the finish, the last piece of the road, so that it is drawn over all the others.
 void BuildFinish(UITrophyRoad& road) {
     Object& finish = Paved(road.SectionsParent->AddChild("Finish"), 3);
     road.StubImage = finish;
-    ui::Picture(finish, "Line", "screens/road_line").At(Anchor::Left, {40, 3});
-    ui::Picture(finish, "Flag", "screens/road_flag").Pivoted({0.13f, 0}).At(Anchor::Left, {40, KerbHeight});
+    finish.Add<EndsTheBar>();
+    ui::Picture(finish, "Line", "screens/road_line").At(Anchor::Left, {-190, 3});
+    ui::Picture(finish, "Flag", "screens/road_flag").Pivoted({0.13f, 0}).At(Anchor::Left, {-190, KerbHeight});
 
     Object& marker = ui::Box(finish, "Marker", {});
     road.ProgressIndicator = marker;
-    Object& pin = ui::Picture(marker, "Pin", "screens/road_marker").Pivoted(Anchor::Bottom).At(Anchor::Center, {0, 0});
-    ui::Bob(pin, {0, 12});
+    Object& buggy = ui::Picture(marker, "Buggy", "screens/road_marker").At(Anchor::Center, {0, 48});
+    ui::Bob(buggy, {0, 4}, 0.3f);
     road.RatingAmountText = BuildRatingSign(marker, "Rating", theme::Red, Anchor::Center, {0, -78});
 }
 
@@ -125,6 +131,10 @@ void BuildScreen(const LobbyFrame& lobby) {
     Object& area = ui::SafeArea(screen);
     ui::Ribbon(area, "SID_TROPHY_ROAD", 820).At(Anchor::Top, {0, -96});
     ui::BackButton(area).Add<UITrophyRoadCloseButton>();
+
+    Object& hint = ui::Picture(area, "Hint", "ui/panel_paper", {470, 136}).At(Anchor::TopRight, {-259, -92});
+    ui::Picture(hint, "Icon", "icons/trophy", {92, 92}).At(Anchor::Left, {64, 4});
+    ui::Label(hint, "Label", theme::OnPaper.Sized(30), "SID_TROPHY_ROAD_HINT").Stretch({114, 14, 20, 22});
 }
 
 void BuildButton(const LobbyFrame& lobby) {

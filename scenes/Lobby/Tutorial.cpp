@@ -39,9 +39,9 @@ Object& Hint(Object& parent, std::string name, Object& target, std::string text,
     Object& hint = Over(parent, std::move(name), target).SetActive(false);
     const Vec2 tailSide = Vec2{1, 1} - side;
     Object& bubble =
-        ui::Bubble(hint, "Bubble", std::move(text), {480, 150}, tailSide).Pivoted(tailSide).At(side, offset);
+        ui::Bubble(hint, "Bubble", std::move(text), {470, 140}, tailSide).Pivoted(tailSide).At(side, offset);
     ui::Pulse(bubble, 0.03f, 1.2f);
-    ui::Bob(Finger(hint, 130).At({0.72f, 0.5f}, {0, 24}), {22, -26}, 0.8f);
+    ui::Bob(Finger(hint, 130).At({0.8f, 0.4f}, {0, 10}), {22, -26}, 0.8f);
     return hint;
 }
 
@@ -57,9 +57,10 @@ void BuildTutorial(const LobbyFrame& lobby) {
     }
 
     tutorial.TapToEditCarHint =
-        Hint(layer, "TapToEditCarHint", *builder.Find("CarTapArea"), "SID_HINT_TAP_CAR", Anchor::Top, {-150, -150});
+        Hint(layer, "TapToEditCarHint", *builder.Find("CarTapArea"), "SID_HINT_TAP_CAR", Anchor::Top, {0, 24});
     tutorial.PlayButtonHintFinger =
-        Hint(layer, "PlayHint", *lobby.Hud.Find("Play"), "SID_HINT_PLAY", Anchor::Top, {0, 40});
+        Hint(layer, "PlayHint", *lobby.Hud.Find("Play"), "SID_HINT_PLAY", Anchor::Top, {0, 36});
+    ui::Displaces(*tutorial.PlayButtonHintFinger, *lobby.Hud.Find("Road"));
 
     auto& finger = ui::Group(layer, "EquipHint").SetActive(false).Add<UIDragToEquipFinger>();
     tutorial.EuipPartHintFinger = finger;
