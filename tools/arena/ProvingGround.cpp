@@ -5,9 +5,11 @@
 
 #include "engine/Physics/PhysicsWorld.h"
 #include "game/Combat/CombatGameMode.h"
+#include "game/Combat/DamageSystem/Damage.h"
 #include "game/Combat/DamageSystem/Health.h"
 #include "game/Combat/Environment/CombatEnvironment.h"
 #include "game/Combat/SpareParts/MetalSpring/SparePartMetalSpring.h"
+#include "game/Combat/SpareParts/PilotSparePart.h"
 #include "game/Configs/Configs.h"
 #include "game/Data/Constants.h"
 #include "scenes/Catalogue.h"
@@ -45,6 +47,13 @@ bool IsInside(const Car& car, const CombatEnvironment& arena) {
                       {arena.SideBorders[1]->Owner().Position().x + 1, ArenaHeight}};
     return std::ranges::all_of(car.ActiveParts,
                                [&](const SparePartBase* part) { return inside.Contains(part->Owner().Position()); });
+}
+
+bool IsAirborne(const Car& car) {
+    // A part on the ground has its middle half a cell up. Tyres and rams have bodies of their own.
+    constexpr float Clear = 0.75f;
+    return std::ranges::all_of(car.Owner().GetAllInChildren<Body>(),
+                               [](const Body* body) { return body->Owner().Position().y > Clear; });
 }
 
 int HealthOf(const Car& car) {
@@ -117,6 +126,13 @@ ProvingGround::Match ProvingGround::Fight(const FCarShort& left, const FCarShort
                                            [winner](const Car& loser) { *winner = winner->value_or(1 - loser.ID); });
     }
 
+    const auto spiked = std::make_shared<bool>(false);
+    for (const EnvironmentSideBorder* wall : mode.Env->SideBorders) {
+        wall->Spikes->Owner().Require<Damage>().EventOnHit.Subscribe(&mode, [spiked](Health& victim) {
+            *spiked = *spiked || (victim.CurrentHealth <= 0 && victim.Owner().Get<PilotSparePart>());
+        });
+    }
+
     int health = 0;
     float lastHitAt = 0;
     std::vector<double> frames;
@@ -134,6 +150,7 @@ ProvingGround::Match ProvingGround::Fight(const FCarShort& left, const FCarShort
     }
 
     match.Winner = *winner;
+    match.Spiked = *spiked;
     match.Seconds = mode.ElpasedTime();
     const double count = double(frames.size());
     std::ranges::sort(frames);
@@ -154,10 +171,13 @@ ProvingGround::Drive ProvingGround::Alone(const FCarShort& blueprint, float seco
     const Car& car = *m_cars[0];
     const int health = HealthOf(car);
     const Pose start = car.PILOT_TRANSFORM()->WorldPose();
+    float groundedAt = 0;
     while (const Object* pilot = mode.ElpasedTime() < seconds ? car.PILOT_TRANSFORM() : nullptr) {
         drive.Distance = pilot->Position().x - start.Position.x;
         const float tilt = std::remainder(pilot->Rotation() - start.Rotation(), 360.f);
         drive.Upright = drive.Upright && std::abs(tilt) < GreatestTilt;
+        if (!IsAirborne(car)) groundedAt = mode.ElpasedTime();
+        if (groundedAt > 0) drive.Airborne = std::max(drive.Airborne, mode.ElpasedTime() - groundedAt);
         Frame();
     }
     drive.SelfDamage = health - HealthOf(car);

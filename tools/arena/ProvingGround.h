@@ -19,6 +19,7 @@ public:
         float Seconds = 0;
         float Flex = 0;        // the most that a block strayed, in cells, from its place while welded to its pilot
         float Lull = 0;        // the longest that nothing was hurt
+        bool Spiked = false;   // the walls' spikes killed the loser's pilot, and not a weapon
         bool Escaped = false;  // a part left the arena before the match was decided
         double FrameMs = 0, FrameP99Ms = 0, SolverMs = 0;  // of real time, without drawing
         double BuildMs = 0;                                // from asking for the scene to two cars standing in it
@@ -26,6 +27,7 @@ public:
 
     struct Drive {
         float Distance = 0;  // forward
+        float Airborne = 0;  // the longest that all of it was off the ground after its first landing, in seconds
         int SelfDamage = 0;
         bool Upright = true;  // all the way
     };

@@ -75,12 +75,12 @@ std::vector<FCarShort> ReadCars(const std::string& path) {
 void PrintFight(ProvingGround& ground, const FCarShort& left, const FCarShort& right) {
     const ProvingGround::Match match = ground.Fight(left, right);
     fmt::print(R"({{"left": {}, "right": {}, "winner": {}, "seconds": {:.2f}, "lull": {:.2f}, "flex": {:.3f}, )"
-               R"("escaped": {}, )"
+               R"("spiked": {}, "escaped": {}, )"
                R"("frame_ms": {:.3f}, "frame_p99_ms": {:.3f}, "solver_ms": {:.3f}, "build_ms": {:.1f}}})"
                "\n",
                ToJson(left.UID), ToJson(right.UID), match.Winner ? std::to_string(*match.Winner) : "null",
-               match.Seconds, match.Lull, match.Flex, match.Escaped, match.FrameMs, match.FrameP99Ms, match.SolverMs,
-               match.BuildMs);
+               match.Seconds, match.Lull, match.Flex, match.Spiked, match.Escaped, match.FrameMs, match.FrameP99Ms,
+               match.SolverMs, match.BuildMs);
     std::fflush(stdout);
 }
 
@@ -131,9 +131,9 @@ void Run(Arguments arguments) {
         PrintAllFights(ground);
     } else if (!arguments.Alone.empty()) {
         const ProvingGround::Drive drive = ground.Alone(find(arguments.Alone));
-        fmt::print(R"({{"car": {}, "distance": {:.2f}, "self_damage": {}, "upright": {}}})"
+        fmt::print(R"({{"car": {}, "distance": {:.2f}, "airborne": {:.2f}, "self_damage": {}, "upright": {}}})"
                    "\n",
-                   ToJson(arguments.Alone), drive.Distance, drive.SelfDamage, drive.Upright);
+                   ToJson(arguments.Alone), drive.Distance, drive.Airborne, drive.SelfDamage, drive.Upright);
     } else {
         PrintFight(ground, find(arguments.Cars[0]), find(arguments.Cars[1]));
         if (ground.AfterFrame) ground.Linger(2);
