@@ -1,4 +1,6 @@
 #include "engine/Physics/Collider.h"
+#include "framework/ObjectPool/TheObjectPool.h"
+#include "game/Combat/DamageSystem/Damage.h"
 #include "game/Combat/SpareParts/Weapon/SpawnProjectiles.h"
 #include "tests/game/ArenaTest.h"
 
@@ -74,6 +76,25 @@ TEST_F(CombatWeaponsTest, AGunHurtsItsOwnArmourAndWaitsAnewAfterAPause) {
     Run(0.3);
     EXPECT_EQ(Lost(car.GetPart(2, 1)), cannon.MyPart->GetDamage());
     EXPECT_TRUE(InUse("Ball").empty());
+}
+
+// Shots do without `Body::Bullet`, which would slow down the whole solver.
+TEST_F(CombatWeaponsTest, TheSmallestShotNeverSkipsAThinPartAtTheHighestClosingSpeed) {
+    // Its own 24 cells a second, and 40 for each of two cars of nothing but thrusters that cross half the arena.
+    constexpr float Speed = 110;
+    constexpr int Shots = 20;
+    Car& car = Park({"ARMOR_10 PILOT_1 WEAPON_1_3", "ARMOR_10 ARMOR_10 ."});
+    const Ref<SparePartBase> knife = car.GetPart(2, 1);
+    Run(0.5);
+    for (int i = 0; i < Shots; ++i) {
+        // Down onto the tip, each from a little higher, so that the steps fall on different points of the way.
+        const Vec2 from = knife->Owner().Position() + Vec2{0.44f, 1 + Speed * Time::FixedStep * float(i) / Shots};
+        const Object& shot = *TheObjectPool::Get("Bullet", from, 0);
+        shot.Require<Damage>().Amount = 1;
+        shot.Require<Body>().SetVelocity({0, -Speed});
+        Run(0.1);
+    }
+    EXPECT_EQ(Lost(knife), Shots);
 }
 
 TEST_F(CombatWeaponsTest, APausePutsOutFlamesAndStopsBladesAndWheels) {
