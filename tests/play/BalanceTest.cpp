@@ -50,12 +50,21 @@ TEST_F(BalanceTest, EveryOpponentDrivesForwardUprightAndUnhurt) {
     }
 }
 
+TEST_F(BalanceTest, TheHoppersLeaveTheGroundAndStayUpright) {
+    for (const char* uid : {"Grasshopper", "Dragonfly"}) {
+        const ProvingGround::Drive drive = Ground.Alone(*Opponents.AllEnemyCarsAvailable->Get(uid));
+        EXPECT_GT(drive.Airborne, 1) << uid;
+        EXPECT_TRUE(drive.Upright) << uid;
+    }
+}
+
 TEST_F(BalanceTest, TheTutorialsWeaponBeatsTheStartCars) {
     FCarShort car = Configs::I().NewUserCar;
     car.PartsShort.push_back(Configs::I().TutorialPart);
     for (const std::string& uid : Opponents.m_startCarsUID) {
         const ProvingGround::Match match = ExpectSoundFight(car, *Opponents.EasyCars->Get(uid));
         EXPECT_EQ(match.Winner, 0) << uid;
+        EXPECT_FALSE(match.Spiked) << uid;
         EXPECT_LT(match.Lull, 4) << uid;
     }
 }
