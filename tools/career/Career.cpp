@@ -4,6 +4,7 @@
 
 #include "game/Combat/Car.h"
 #include "game/Combat/CombatGameMode.h"
+#include "game/Combat/UI/UICombat.h"
 #include "game/Configs/Configs.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
@@ -41,6 +42,7 @@ constexpr std::pair<const char*, const char*> AllScreens[] = {
 // Habits: once in so many fights, or so many chances.
 constexpr int TakesOfferedPart = 8, SpeedsUpBox = 10, OpensBoxNow = 8, VisitsSettings = 20;
 
+constexpr int RouletteError = 50;     // degrees, at most
 constexpr double LongestFight = 180;  // seconds
 constexpr int MostEndScreenSteps = 60;
 
@@ -103,7 +105,7 @@ Career::Fight Career::PlayFight() {
         if (OnceIn(TakesOfferedPart)) TakeOfferedPart();
         if (FightsPlayed() % VisitsSettings == 2) VisitSettings();
         Rebuild();
-        if (Forge()) Rebuild();
+        while (Forge()) Rebuild();
     }
     Press("Play");
     const Fight fight = WatchFight();
@@ -178,7 +180,6 @@ void Career::VisitSettings() {
 bool Career::Forge() {
     if (m_play.Find("Forge/Locked") || Scrap().empty()) return false;
     Press("Forge");
-    // What comes out may be better than what is on the car, so only what was scrap before goes in.
     for (const auto& part : Scrap()) {
         m_play.Tap(ListEntry("ForgeScreen", part->Name()));
         Think();
@@ -268,7 +269,7 @@ void Career::LeaveEndScreen() {
         } else if (m_play.Find("RewardPanel/Reveal")) {
             CollectRewards();
         } else if (CanPress("Roulette/Stop")) {
-            Press("Roulette/Stop");
+            StopRoulette();
         } else if (m_play.Find("OpenNow")) {
             const bool noRoom = m_play.Find("OpenNow/Window/LoseIt");
             Press(noRoom || opensNow ? "OpenNow/Window/Advert" : "OpenNow/Window/Later");
@@ -278,6 +279,14 @@ void Career::LeaveEndScreen() {
         }
     }
     m_play.WaitUntilGone("LoadingOverlay");
+}
+
+void Career::StopRoulette() {
+    // Aims at the best box, which is in the middle, and is often a little early or late.
+    const UIRewardRoulette& roulette = *CombatGameMode::I().UI->RRoulette;
+    const int spot = roulette.PointerRange / 2 + int(m_whim() % (2 * RouletteError + 1)) - RouletteError;
+    m_play.WaitUntil("the roulette's pointer", [&] { return std::abs(roulette.CurrentRoulettePos - spot) <= 2; });
+    m_play.Tap("Roulette/Stop");
 }
 
 // Gestures

@@ -41,11 +41,12 @@ private:
     void ClaimAchievements();
     void TakeOfferedPart();
     void VisitSettings();
-    /// Whether there was anything to forge.
+    /// Makes one part; false when there is nothing to make it from.
     bool Forge();
     void Rebuild();
     Fight WatchFight();
     void LeaveEndScreen();
+    void StopRoulette();
 
     void Carry(Engine::Object& from, Engine::Vec2 to);
     Engine::Object& ListEntry(std::string_view screen, const std::string& part);
