@@ -1,8 +1,11 @@
 #include "platform/Desktop/TextureStore.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 
@@ -11,15 +14,31 @@ namespace {
 
 constexpr int SmallestLevel = 8;  // pixels along the shorter side
 constexpr long LargePixels = 500'000;
-constexpr long LargeBudgetPixels = 8'000'000;  // 32 MB: the backdrops of the lobby and of one arena
+constexpr long LargeBudgetPixels = 6'000'000;  // 32 MB with all levels: the backdrops of the lobby and of one arena
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color));
 
+/// From the header, without decoding; zero when there is none.
+long PixelsIn(std::string_view png) {
+    constexpr std::size_t SizeOffset = 16;
+    std::array<Uint32, 2> sides{};
+    if (png.size() >= SizeOffset + sizeof sides) std::memcpy(sides.data(), &png[SizeOffset], sizeof sides);
+    return long(Uint16(SDL_SwapBE32(sides[0]))) * Uint16(SDL_SwapBE32(sides[1]));
+}
+
 }  // namespace
 
+TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer), m_loading(loading) {
+#ifdef __GLIBC__
+    // Left to itself, the allocator learns to keep freed blocks the size of a backdrop instead of giving them back.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
+}
+
 std::optional<TextureId> TextureStore::Add(std::string_view png) {
+    MakeRoom(PixelsIn(png));
     std::optional<Bitmap> picture = Bitmap::FromPng(png);
     if (!picture) return std::nullopt;
 
@@ -60,21 +79,20 @@ bool TextureStore::IsOpaque(TextureId texture) const {
     return texture > 0 && texture <= int(m_entries.size()) && m_entries[texture - 1].Opaque;
 }
 
-void TextureStore::BeginFrame() {
+void TextureStore::MakeRoom(long pixels) {
+    if (pixels <= LargePixels) return;
     std::vector<Entry*> large;
     for (Entry& entry : m_entries) {
-        if (entry.LoadedPixels > LargePixels) large.push_back(&entry);
+        if (entry.Loaded && entry.Pixels() > LargePixels) large.push_back(&entry);
     }
     std::ranges::sort(large, std::greater(), &Entry::LastUsed);
 
-    long pixels = 0;
     for (Entry* entry : large) {
-        pixels += entry->LoadedPixels;
-        if (pixels <= LargeBudgetPixels || entry->LastUsed == m_frame) continue;
+        pixels += entry->Pixels();
+        if (pixels <= LargeBudgetPixels || entry->LastUsed >= m_frame - 1) continue;
         for (Sdl::Texture& level : entry->Levels) level.reset();
-        entry->LoadedPixels = 0;
+        entry->Loaded = false;
     }
-    ++m_frame;
 }
 
 void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) {
@@ -117,13 +135,14 @@ void TextureStore::Load(Entry& entry, Bitmap picture, std::size_t first, std::si
         if (level < first) continue;
         if (!entry.Opaque) picture.BleedColors();
         entry.Levels[level] = Upload(picture);
-        entry.LoadedPixels += std::ssize(picture.Pixels);
     }
+    entry.Loaded = true;
 }
 
-SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) const {
+SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     if (entry.Levels[level] || entry.Png.empty()) return entry.Levels[level].get();
 
+    if (!entry.Loaded) MakeRoom(entry.Pixels());
     if (std::optional<Bitmap> picture = Bitmap::FromPng(entry.Png)) {
         const bool all = m_loading == Loading::AllLevels;
         Load(entry, std::move(*picture), all ? 0 : level, all ? entry.Levels.size() - 1 : level);
@@ -131,7 +150,7 @@ SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) const {
     if (!entry.Levels[level]) {
         Log::Error("Cannot load a picture of {}x{} pixels: {}", entry.Width, entry.Height, SDL_GetError());
         entry.Png.clear();  // so that no later frame tries again
-        entry.LoadedPixels = 0;
+        entry.Loaded = false;
     }
     return entry.Levels[level].get();
 }

@@ -16,7 +16,7 @@ public:
     /// Loading all of a picture's levels at once spares later frames a stall; loading them as drawn spares memory.
     enum class Loading { AllLevels, AsDrawn };
 
-    TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer), m_loading(loading) {}
+    TextureStore(SDL_Renderer* renderer, Loading loading);
 
     /// None for a picture that can't be decoded.
     std::optional<TextureId> Add(std::string_view png);
@@ -25,8 +25,7 @@ public:
     Glyph Pack(const Bitmap& picture);
 
     bool IsOpaque(TextureId texture) const;
-    /// Unloads the large pictures that were drawn longest ago, as far as they exceed their budget.
-    void BeginFrame();
+    void BeginFrame() { ++m_frame; }
     void Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend);
 
 private:
@@ -35,8 +34,10 @@ private:
         bool Opaque = false;
         std::string Png;
         std::vector<Sdl::Texture> Levels;  // none where it is not loaded
-        long LoadedPixels = 0;
-        long LastUsed = 0;  // a frame
+        bool Loaded = false;               // any of its levels, from its PNG
+        long LastUsed = 0;                 // a frame
+
+        long Pixels() const { return long(Width) * Height; }
     };
 
     /// Where the next small picture goes: pages fill up row by row.
@@ -48,7 +49,10 @@ private:
     static std::size_t LevelFor(const Entry& entry, const Vertex* triangle);
     /// Loads the levels from `first` to `last`.
     void Load(Entry& entry, Bitmap picture, std::size_t first, std::size_t last) const;
-    SDL_Texture* Loaded(Entry& entry, std::size_t level) const;
+    SDL_Texture* Loaded(Entry& entry, std::size_t level);
+    /// Before a large picture is loaded, unloads those that were drawn longest ago, as far as all would exceed their
+    /// budget. What this frame or the last has drawn stays.
+    void MakeRoom(long pixels);
     Sdl::Texture Upload(const Bitmap& picture) const;
     TextureId Store(Entry entry);
     void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices, Blend blend) const;

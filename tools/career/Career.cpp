@@ -107,6 +107,7 @@ Career::Fight Career::PlayFight() {
         Rebuild();
         while (Forge()) Rebuild();
     }
+    Snapshot("lobby");
     Press("Play");
     const Fight fight = WatchFight();
     LeaveEndScreen();
@@ -248,7 +249,7 @@ Career::Fight Career::WatchFight() {
     }
     m_play.WaitUntil("the cars to meet", [&] { return match.ElpasedTime() > 3 || !match.bRunning(); });
     Look();
-    if (DuringFight) DuringFight();
+    Snapshot("fight");
     m_play.WaitUntil(
         "the end of the fight", [&] { return !match.bRunning(); }, LongestFight);
     fight.Seconds = match.ElpasedTime();

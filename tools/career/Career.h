@@ -19,8 +19,8 @@ public:
         int OpponentParts = 0, CarParts = 0, PartsOwned = 0;
     };
 
-    /// Called once in each fight, a few seconds in.
-    std::function<void()> DuringFight;
+    /// Called with "lobby" before each fight, and with "fight" a few seconds into it.
+    std::function<void(std::string_view)> Snapshot = [](std::string_view) {};
     int RewardedAdverts = 0, Interstitials = 0, PartsForged = 0;
 
     /// The seed is that of the player's whims.

@@ -18,7 +18,7 @@ constexpr const char* Usage = R"(usage: career [OPTION]...
   --seed N        of the game's chance and the player's whims (1)
   --fights N      how many to play (60)
   --data DIR      keeps the profile there, and goes on with one that is there
-  --shots FOLDER  saves a picture of each fight
+  --shots FOLDER  saves a picture of each fight, and of the lobby before it
 )";
 
 struct Arguments {
@@ -66,7 +66,9 @@ void Run(const Arguments& arguments) {
     int played = 0, wins = 0;
     if (!arguments.ShotsFolder.empty()) {
         std::filesystem::create_directories(arguments.ShotsFolder);
-        career.DuringFight = [&] { play.Screenshot(fmt::format("{}/{:03}.png", arguments.ShotsFolder, played + 1)); };
+        career.Snapshot = [&](std::string_view place) {
+            play.Screenshot(fmt::format("{}/{:03}_{}.png", arguments.ShotsFolder, played + 1, place));
+        };
     }
 
     career.Begin();
