@@ -151,7 +151,6 @@ public:
 
     Vec2 AnchorMin() const { return m_anchorMin; }
     Vec2 AnchorMax() const { return m_anchorMax; }
-    Vec2 Pivot() const { return m_pivot; }
     /// The pivot's offset from its anchors.
     Vec2 AnchoredPosition() const { return m_offset; }
     Object& SetAnchoredPosition(Vec2 position);

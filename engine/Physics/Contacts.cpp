@@ -5,7 +5,7 @@
 namespace Engine {
 
 Collider& Contacts::ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 Contacts::Touch* Contacts::Find(const Collider& a, const Collider& b) {

@@ -6,7 +6,7 @@ namespace {
 constexpr float LeastAlpha = 0.5f / 255;
 
 std::uint8_t ToByte(float channel) {
-    return channel > 0 ? std::uint8_t(std::min(channel, 1.f) * 255 + 0.5f) : 0;
+    return channel > 0 ? std::uint8_t(std::lrint(std::min(channel, 1.f) * 255)) : 0;
 }
 
 Rect Around(std::span<const Vec2> points) {

@@ -16,7 +16,7 @@ std::shared_ptr<BigNum> BigNumStore::Get(const std::string& uid) const {
 
 bool BigNumStore::Add(Maybe<BigNum> addMe) {
     if (!IsNamed(addMe)) return false;
-    const BigNum delta = *addMe;  // it may be the stored number itself
+    const BigNum delta{addMe->UID, addMe->Amount};  // a copy: it may be the stored number itself
     const std::shared_ptr<BigNum> stored = Get(delta.UID);
     BigData[delta.UID] = stored;
     stored->Amount += delta.Amount;
@@ -26,7 +26,7 @@ bool BigNumStore::Add(Maybe<BigNum> addMe) {
 
 bool BigNumStore::Remove(Maybe<BigNum> removeMe) {
     if (!IsNamed(removeMe) || BigData.empty()) return false;
-    const BigNum delta = *removeMe;
+    const BigNum delta{removeMe->UID, removeMe->Amount};
     if (!BigData.contains(delta.UID)) {
         Log::Error("Unable remove BigNum -> there is no such number!");
         return false;

@@ -79,6 +79,7 @@ ItemStore::Removal ItemStore::Remove(Maybe<Item> item, bool bRemoveIfZero) {
 
 std::vector<Item> ItemStore::Remove(const std::vector<Item>& itemsToRemove, bool bRemoveIfZero) {
     std::vector<Item> remainedItems;
+    remainedItems.reserve(itemsToRemove.size());
     for (const Item& item : itemsToRemove) remainedItems.push_back(*Remove(item, bRemoveIfZero).Remained);
     return remainedItems;
 }

@@ -126,7 +126,7 @@ void GameNotificationsManager::OnForegrounding() {
 void GameNotificationsManager::OnBackgrounding() {
     if (Initialized()) m_platform->OnBackground();
 
-    const auto hasTexts = [&](Type id) { return std::ssize(NotificationTexts) >= 2 * int(id); };
+    const auto hasTexts = [&](Type id) { return int(NotificationTexts.size()) >= 2 * int(id); };
     const auto schedule = [&](Type id, DateTime time) {
         const int title = 2 * (int(id) - 1);
         CreateAndSchedule(int(id), NotificationTexts[title], NotificationTexts[title + 1], time);

@@ -129,7 +129,7 @@ std::string GetCombatEnvBackgroundPath() {
 
 Load<const Sprite*> LoadLootBoxImage(Image& image, std::string_view boxUID) {
     if (!boxUID.empty()) return LoadImage(image, GetLootBoxImagePath(boxUID));
-    const Load<const Sprite*> nothing;
+    Load<const Sprite*> nothing;
     nothing.Complete(nullptr);
     return nothing;
 }

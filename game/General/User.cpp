@@ -49,7 +49,7 @@ std::shared_ptr<FUserData> User::NewUser() {
     // A player is new until the first save, and may have switched it on by then.
     if (Configs::Exist() && Persistence::Vibration() != 1) Persistence::SetVibration(0);
     Log::Warning("NEW USER!");
-    return std::make_shared<FUserData>(StartingCar(), StartingInventory());
+    return std::make_shared<FUserData>(FUserData{StartingCar(), StartingInventory()});
 }
 
 void User::SaveData() const {

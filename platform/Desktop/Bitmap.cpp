@@ -108,7 +108,7 @@ Bitmap Bitmap::Grown(int radius) const {
                 for (int dx = -span; dx <= span; ++dx) {
                     const float cover = std::clamp(reach - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
                     std::uint8_t& alpha = grown.At(x + radius + dx, y + radius + dy).A;
-                    alpha = std::max(alpha, std::uint8_t(cover * 255 + 0.5f));
+                    alpha = std::max(alpha, std::uint8_t(std::lrint(cover * 255)));
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "platform/Desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -61,7 +62,7 @@ struct CurlHttp::Transfer {
 
     void Start(CURLM* multi, const HttpRequest& request, Reach reach) {
         for (const auto& [name, value] : request.Headers) {
-            Headers.reset(curl_slist_append(Headers.release(), (name + ": " + value).c_str()));
+            Headers.reset(curl_slist_append(Headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         Easy.reset(curl_easy_init());
         Set(CURLOPT_PRIVATE, this);

@@ -67,7 +67,7 @@ CombatCamera& BuildCamera(Object& scene, const ArenaTuning& tuning) {
     camera.CombatVCam->Padding = {1.2f, 1.8f, 1.2f, 0};  // the timer hangs at the top
     camera.CombatVCam->Damping = 0.2f;
     camera.CombatVCam->GroundShare = GroundShare;
-    camera.CombatVCam->Noise.emplace();
+    camera.CombatVCam->Noise = VirtualCamera::NoiseStage{};
     view.Add<CameraShake>();
 
     object.Add<CameraRig>().Views = {camera.StartVCam, camera.CombatVCam};

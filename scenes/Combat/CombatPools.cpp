@@ -192,8 +192,8 @@ std::string CombatPool::Debris(PartMaterial material) {
 
 void AddCombatPools(TheObjectPool& pools, const CombatTuning& tuning) {
     // What only shows is skipped when its pool runs dry; what hurts never is.
-    const auto add = [&](std::string tag, int size, Policy policy, float lifetime, std::function<void(Object&)> build) {
-        const auto buildPooled = [=](Object& copy) {
+    const auto add = [&](std::string tag, int size, Policy policy, float lifetime, const auto& build) {
+        const auto buildPooled = [lifetime, build = std::function<void(Object&)>(build)](Object& copy) {
             copy.Add<PoolObject>().Lifetime = lifetime;
             build(copy);
         };

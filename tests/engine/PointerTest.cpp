@@ -45,7 +45,7 @@ protected:
 
     template <class... Ears>
     Object& Listen(Object& object) {
-        const Listening listener = [this](std::string line, const PointerEvent& event) {
+        const Listening listener = [this](const std::string& line, const PointerEvent& event) {
             m_heard.push_back(line);
             Events[line] = event;
             if (Reactions.contains(line)) Reactions[line]();

@@ -94,7 +94,7 @@ TEST(Utf8Test, EachByteOfABrokenSequenceIsOneInvalidCharacter) {
     for (const std::string broken :
          {"\x80", "\xd0", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
         const std::u32string invalid(broken.size(), Utf8::Invalid);
-        EXPECT_EQ(Utf8::Decode(fmt::format("{0}я{0}", broken)), invalid + U"я" + invalid);
+        EXPECT_EQ(Utf8::Decode(fmt::format("{0}я{0}", broken)), std::u32string(invalid).append(U"я").append(invalid));
     }
 }
 

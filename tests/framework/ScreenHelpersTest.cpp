@@ -113,8 +113,8 @@ TEST_F(ScreenHelpersTest, TheMainCameraStaysAndGetsABackground) {
 }
 
 TEST_F(ScreenHelpersTest, EveryListedPairIgnoresEachOther) {
-    std::vector<Ref<Collider>> all;
-    for (int i = 0; i < 4; ++i) all.emplace_back(Object::Create("Ball").Add<Collider>(Shape::Circle(1)));
+    std::vector<Ref<Collider>> all(4);
+    for (auto& ball : all) ball = Object::Create("Ball").Add<Collider>(Shape::Circle(1));
     Place<IgnoreCollisions2D>([&](auto& ignore) { ignore.IgnoreUs = {all[0], all[1], nullptr, all[2]}; });
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(Physics::IgnoresCollision(*all[i], *all[(i + 1) % 3]));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Desktop/FolderContent.h"
 #include "platform/Desktop/SdlDisplay.h"
 #include "tests/support/Files.h"

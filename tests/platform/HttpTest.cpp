@@ -74,8 +74,8 @@ TEST_F(HttpTest, AnAnswerMaySendARequestThatIsStillRunningAtTheEnd) {
     Server.Respond = [](const auto& request) {
         return request.Path == "/first" ? std::optional(LoopbackServer::Response{}) : std::nullopt;
     };
-    Client.Send({.Url = Server.Url("/first")}, [&](HttpResponse) {
-        Client.Send({.Url = Server.Url("/second")}, [](HttpResponse) { ADD_FAILURE() << "answered"; });
+    Client.Send({.Url = Server.Url("/first")}, [&](const HttpResponse&) {
+        Client.Send({.Url = Server.Url("/second")}, [](const HttpResponse&) { ADD_FAILURE() << "answered"; });
     });
     EXPECT_TRUE(PollUntil([&] { return Server.Requests.size() == 2; }));
 }

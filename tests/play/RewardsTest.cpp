@@ -95,11 +95,11 @@ TEST_F(RewardsTest, AWonBoxCountsDownWhileTheGameIsClosedAndOpensIntoNewParts) {
     const int seconds = WinBox(SlowBox)->OpenConditions.MaxAmount;
     EXPECT_EQ(TextOf("Slot0/Timer"), TimerFormat::ShortTime_ZeroesFree(seconds));
 
-    Reopen(seconds / 2);
+    Reopen(seconds / 2.0);
     EXPECT_NEAR(Get("Slot0/Timer").Require<Slider>().Value(), 0.5, 0.05);
     EXPECT_FALSE(Find("Slot0/Ready"));
 
-    Reopen(seconds / 2);
+    Reopen(seconds / 2.0);
     EXPECT_TRUE(Find("Slot0/Ready"));
     const Parts before = Owned();
     Tap("Slot0");

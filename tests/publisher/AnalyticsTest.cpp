@@ -11,7 +11,7 @@ namespace {
 
 class AnalyticsTest : public PublisherTest {
 protected:
-    void Impress(std::string network, std::optional<double> revenue, std::string country = "DE") {
+    void Impress(const std::string& network, std::optional<double> revenue, const std::string& country = "DE") {
         Local().GetMediation().ReportImpression({network, "unit", "Unit", "rewarded", country, revenue});
         Frame();
     }

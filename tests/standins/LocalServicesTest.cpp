@@ -16,9 +16,9 @@ using LocalServicesTest = EngineTest;
 TEST_F(LocalServicesTest, EachStepOfAReviewTakesAFrame) {
     auto& review = Device->Local().GetStoreReview();
     Lines answers;
-    review.Request([&](std::string error, std::string info) {
+    review.Request([&](const std::string& error, const std::string& info) {
         answers.push_back("requested" + error);
-        review.Launch(info, [&](std::string failure) { answers.push_back("launched" + failure); });
+        review.Launch(info, [&](const std::string& failure) { answers.push_back("launched" + failure); });
     });
     EXPECT_THAT(answers, ElementsAre());
     Frame();

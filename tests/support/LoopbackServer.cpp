@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <openssl/err.h>
 #include <poll.h>
 #include <sys/socket.h>

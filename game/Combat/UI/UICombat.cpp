@@ -4,7 +4,7 @@
 
 namespace Korvex {
 
-void UICombat::ShowInfoPanel(InfoPanelType type, int seconds, std::string localedText) {
+void UICombat::ShowInfoPanel(InfoPanelType type, int seconds, const std::string& localedText) {
     InfoPanels.Show(*this, InfoPanelRef, [=](UIInfoPopUp& toast) { toast.Init(type, seconds, localedText); });
 }
 

@@ -17,7 +17,7 @@ public:
     std::string InfoPanelRef;  // the toast's address
 
     /// A toast; see `UIInfoPopUp::Init`.
-    void ShowInfoPanel(InfoPanelType type, int seconds = -1, std::string localedText = {});
+    void ShowInfoPanel(InfoPanelType type, int seconds = -1, const std::string& localedText = {});
     /// Makes a panel on the canvas, and hands it over later in the frame.
     void Spawn(std::string_view address, std::function<void(Panel&)> callback);
 
