@@ -30,8 +30,6 @@ struct Vertex {
 /// 0 is plain white.
 using TextureId = int;
 
-enum class Blend { Normal, Add };
-
 /// A character of the game's font, in white, in pixels at the size asked for.
 struct Glyph {
     TextureId Texture = 0;
@@ -67,7 +65,7 @@ public:
     /// Limits what follows to a rectangle, or lifts the limit.
     virtual void SetClip(std::optional<PixelRect> clip) = 0;
     /// Draws three vertices a triangle. Stays smooth when a picture is drawn far smaller than it is.
-    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, Blend blend) = 0;
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) = 0;
     /// Finishes the frame and shows it.
     virtual void EndFrame() = 0;
 };

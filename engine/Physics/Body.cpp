@@ -87,7 +87,6 @@ void Body::Enter() {
     definition.angle = NearestAngle(m_seen.Rotation(), 0);
     definition.linearVelocity = ToSolver(m_entryVelocity);
     definition.gravityScale = Bounded(GravityScale);
-    definition.linearDamping = NotNegative(LinearDrag);
     definition.angularDamping = NotNegative(AngularDrag);
     definition.bullet = Bullet;
     m_body = Simulation::Get().SolverWorld().CreateBody(&definition);

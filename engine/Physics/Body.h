@@ -21,7 +21,7 @@ public:
     float Mass = 1;
     float InertiaScale = 1;  // times the inertia of its solid shapes at that mass, or of one cell if it has none
     float GravityScale = 1;
-    float LinearDrag = 0, AngularDrag = 0.05f;
+    float AngularDrag = 0.05f;
     bool Bullet = false;  // never tunnels, not even through moving bodies
 
     /// Switched off, it stands still and touches nothing. It keeps its velocities and joints, and goes on as before.

@@ -76,7 +76,7 @@ bool Painter::ShowsAnything() const {
 }
 
 void Painter::HideBeneath(Platform::TextureId texture, const Pose& pose, Rect rect, float alpha) {
-    if (m_clip || Blending != Blend::Normal || alpha * Opacity < 1) return;
+    if (m_clip || alpha * Opacity < 1) return;
     if (pose.Right().y != 0 || View.Right().y != 0) return;
 
     constexpr float Slack = 0.25f;  // pixels: an edge this near still covers the centres of the outermost ones
@@ -101,7 +101,7 @@ void Painter::Flush() {
             clip = batch.Clip;
             m_display.SetClip(clip ? std::optional(ToPixels(*clip)) : std::nullopt);
         }
-        m_display.DrawTriangles(batch.Texture, rest.first(batch.Count), batch.Blending);
+        m_display.DrawTriangles(batch.Texture, rest.first(batch.Count));
         rest = rest.subspan(batch.Count);
     }
     if (clip) m_display.SetClip(std::nullopt);
@@ -133,8 +133,8 @@ Platform::PixelRect Painter::ToPixels(Rect box) const {
 
 void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices) {
     const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
-    if (!last || last->Texture != texture || last->Blending != Blending || last->Clip != m_clip) {
-        m_batches.push_back({texture, Blending, m_clip});
+    if (!last || last->Texture != texture || last->Clip != m_clip) {
+        m_batches.push_back({texture, m_clip});
     }
     m_batches.back().Count += vertices.size();
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());

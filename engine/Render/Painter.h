@@ -12,8 +12,6 @@
 
 namespace Engine {
 
-using Blend = Platform::Blend;
-
 Platform::Rgba ToRgba(Color color);
 
 /// U and V run from 0 to 1 over the picture, from its bottom left.
@@ -34,7 +32,6 @@ public:
     float Opacity = 1;
     /// Multiplies every red, green and blue.
     float Brightness = 1;
-    Blend Blending = Blend::Normal;
 
     explicit Painter(Platform::Display& display);
 
@@ -66,7 +63,6 @@ public:
 private:
     struct Batch {
         Platform::TextureId Texture = 0;
-        Blend Blending = Blend::Normal;
         std::optional<Rect> Clip;
         std::size_t Count = 0;  // of vertices
     };

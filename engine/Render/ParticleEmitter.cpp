@@ -29,7 +29,6 @@ void ParticleEmitter::Draw(Painter& painter) {
 
     const Pose& own = Owner().WorldPose();
     const Vec2 scale = (Style.FaceVelocity ? Vec2{1, 1} : MirrorOf(own)) * UnitOf(own);
-    painter.Blending = Style.Blending;
     for (const Particle& particle : m_particles) {
         const Sprite* picture = particle.Picture;
         const float life = particle.Age / particle.Lifetime;
@@ -41,7 +40,6 @@ void ParticleEmitter::Draw(Painter& painter) {
         if (life > Style.FadeFrom) tint.a *= (1 - life) / (1 - Style.FadeFrom);
         painter.Quad(picture ? picture->Texture() : 0, {particle.Position, angle, scale}, Centered({}, size), tint);
     }
-    painter.Blending = Blend::Normal;
 }
 
 void ParticleEmitter::OnEnable() {

@@ -35,7 +35,6 @@ struct ParticleStyle {
 
     std::vector<Color> Colors{Color::White};  // one of them for each particle
     float FadeFrom = 0.5f;                    // the share of its life after which it fades away
-    Blend Blending = Blend::Normal;
 };
 
 /// Plays each time it is enabled, on game time. Particles stay where they are when the emitter moves on, and vanish

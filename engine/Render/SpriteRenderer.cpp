@@ -14,14 +14,12 @@ void SpriteRenderer::Draw(Painter& painter) {
     const Pose pose = Owner().DrawnPose();
     const Vec2 size = Picture->Size / PixelsPerUnit;
     const Rect rect = Centered(Offset, TiledSize.value_or(size));
-    painter.Blending = Blending;
     if (TiledSize) {
         painter.Tiles(Picture->Texture(), pose, rect, size, Tint);
     } else {
         const Rect shown{rect.Min + size * Shown.Min, rect.Min + size * Shown.Max};
         painter.Quad(Picture->Texture(), pose, shown, Tint, Shown);
     }
-    painter.Blending = Blend::Normal;
 }
 
 }  // namespace Engine

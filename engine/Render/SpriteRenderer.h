@@ -15,7 +15,6 @@ public:
     Vec2 Offset;                    // of the picture's centre, in the object's space
     std::optional<Vec2> TiledSize;  // repeats the picture over this size
     Rect Shown{{0, 0}, {1, 1}};     // the part of an untiled picture that is drawn: spares what is empty or hidden
-    Blend Blending = Blend::Normal;
 
     explicit SpriteRenderer(const Sprite* picture = nullptr, int sortingOrder = 0);
 

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutSine, InOutSine, OutCirc, InBack, OutBack, OutBounce };
+enum class Ease { Linear, OutQuad, OutSine, OutCirc, InBack, OutBack };
 
 /// Maps the time, from 0 to 1, to the progress.
 float Evaluate(Ease ease, float t);

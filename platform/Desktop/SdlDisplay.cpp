@@ -83,8 +83,8 @@ void SdlDisplay::SetClip(std::optional<PixelRect> clip) {
     SDL_RenderSetClipRect(Started().Window.Renderer(), clip && !m_allClipped ? &area : nullptr);
 }
 
-void SdlDisplay::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, Blend blend) {
-    if (!m_allClipped) Started().Textures.Draw(texture, vertices, blend);
+void SdlDisplay::DrawTriangles(TextureId texture, std::span<const Vertex> vertices) {
+    if (!m_allClipped) Started().Textures.Draw(texture, vertices);
 }
 
 void SdlDisplay::EndFrame() {

@@ -38,7 +38,7 @@ public:
 
     void BeginFrame(Rgba background) override;
     void SetClip(std::optional<PixelRect> clip) override;
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, Blend blend) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices) override;
     void EndFrame() override;
 
 private:

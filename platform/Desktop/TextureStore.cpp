@@ -95,9 +95,9 @@ void TextureStore::MakeRoom(long pixels) {
     }
 }
 
-void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend) {
+void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices) {
     vertices = vertices.first(vertices.size() / 3 * 3);
-    if (texture <= 0 || texture > int(m_entries.size())) return Submit(nullptr, true, vertices, blend);
+    if (texture <= 0 || texture > int(m_entries.size())) return Submit(nullptr, true, vertices);
 
     Entry& entry = m_entries[texture - 1];
     entry.LastUsed = m_frame;
@@ -105,7 +105,7 @@ void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices, Ble
         const std::size_t level = LevelFor(entry, &vertices[0]);
         std::size_t count = 3;
         while (count < vertices.size() && LevelFor(entry, &vertices[count]) == level) count += 3;
-        if (SDL_Texture* loaded = Loaded(entry, level)) Submit(loaded, entry.Opaque, vertices.first(count), blend);
+        if (SDL_Texture* loaded = Loaded(entry, level)) Submit(loaded, entry.Opaque, vertices.first(count));
         vertices = vertices.subspan(count);
     }
 }
@@ -158,7 +158,7 @@ SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
 Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
     // Making a texture switches OpenGL's texturing off, unknown to SDL 2.26, and without shaders all that follows would
     // be white. After an empty, untextured triangle, SDL takes it to be off anyway.
-    Submit(nullptr, true, std::array<Vertex, 3>{}, Blend::Normal);
+    Submit(nullptr, true, std::array<Vertex, 3>{});
     SDL_RenderFlush(m_renderer);
 
     Sdl::Texture texture(
@@ -172,13 +172,11 @@ TextureId TextureStore::Store(Entry entry) {
     return TextureId(m_entries.size());
 }
 
-void TextureStore::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices, Blend blend) const {
+void TextureStore::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const {
     if (vertices.empty()) return;
     // Blending is much of the cost of a backdrop where there is no graphics card.
     const bool covers = opaque && std::ranges::all_of(vertices, [](const Vertex& v) { return v.Color.A == 255; });
-    const SDL_BlendMode mode = blend == Blend::Add ? SDL_BLENDMODE_ADD
-                               : covers            ? SDL_BLENDMODE_NONE
-                                                   : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture) {
         SDL_SetTextureBlendMode(texture, mode);
     } else {

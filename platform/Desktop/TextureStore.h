@@ -26,7 +26,7 @@ public:
 
     bool IsOpaque(TextureId texture) const;
     void BeginFrame() { ++m_frame; }
-    void Draw(TextureId texture, std::span<const Vertex> vertices, Blend blend);
+    void Draw(TextureId texture, std::span<const Vertex> vertices);
 
 private:
     struct Entry {
@@ -55,7 +55,7 @@ private:
     void MakeRoom(long pixels);
     Sdl::Texture Upload(const Bitmap& picture) const;
     TextureId Store(Entry entry);
-    void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices, Blend blend) const;
+    void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const;
 
     SDL_Renderer* m_renderer;
     Loading m_loading;

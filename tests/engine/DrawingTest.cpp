@@ -36,7 +36,7 @@ public:
     }
     void BeginFrame(Platform::Rgba) override {}
     void SetClip(std::optional<Platform::PixelRect> clip) override { m_clip = clip; }
-    void DrawTriangles(Platform::TextureId, std::span<const Platform::Vertex> vertices, Blend) override {
+    void DrawTriangles(Platform::TextureId, std::span<const Platform::Vertex> vertices) override {
         Batches.push_back({{vertices.begin(), vertices.end()}, m_clip});
     }
     void EndFrame() override {}

@@ -6,7 +6,7 @@ namespace NoxPlugin {
 namespace {
 
 struct WatchEverything : TaskImplementationFactory {
-    std::unique_ptr<ATaskImplementation> GetImplementation(std::shared_ptr<FTask> task) override {
+    std::unique_ptr<ATaskImplementation> GetImplementation(const std::shared_ptr<FTask>& task) override {
         return std::make_unique<ATaskImplementation>(std::move(task));
     }
 };

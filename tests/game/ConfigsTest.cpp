@@ -26,7 +26,8 @@ TEST_F(ConfigsTest, BlueprintsFallIntoBucketsBySize) {
     CarBlueprintsConfig cars;
     EXPECT_EQ(cars.Get("Any"), nullptr);
     for (const int size : {9, 10, 34, 35, 9}) {
-        cars.Data.push_back(std::make_shared<FCarShort>(FCarShort{std::to_string(size), std::vector<FSparePartShort>(size)}));
+        cars.Data.push_back(
+            std::make_shared<FCarShort>(FCarShort{std::to_string(size), std::vector<FSparePartShort>(size)}));
     }
     cars.OnEnable();
     EXPECT_EQ(Errors(), Lines{"Duplicated Car blueprint UID! 9 -> Skip..."});

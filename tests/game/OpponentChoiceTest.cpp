@@ -19,7 +19,8 @@ protected:
     static std::shared_ptr<CarBlueprintsConfig> CarsOfSizes(std::initializer_list<int> sizes) {
         auto cars = std::make_shared<CarBlueprintsConfig>();
         for (const int size : sizes) {
-            cars->Data.push_back(std::make_shared<FCarShort>(FCarShort{std::to_string(size), std::vector<FSparePartShort>(size)}));
+            cars->Data.push_back(
+                std::make_shared<FCarShort>(FCarShort{std::to_string(size), std::vector<FSparePartShort>(size)}));
         }
         cars->OnEnable();
         return cars;

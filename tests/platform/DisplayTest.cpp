@@ -30,10 +30,10 @@ protected:
     }
 
     /// Between two corners, in the colour of the first.
-    void Quad(TextureId texture, Vertex a, Vertex c, Blend blend = Blend::Normal) {
+    void Quad(TextureId texture, Vertex a, Vertex c) {
         c.Color = a.Color;
         const Vertex b{c.X, a.Y, a.Color, c.U, a.V}, d{a.X, c.Y, a.Color, a.U, c.V};
-        Screen.DrawTriangles(texture, std::array{a, b, c, a, c, d}, blend);
+        Screen.DrawTriangles(texture, std::array{a, b, c, a, c, d});
     }
 
     Bitmap Finish() {
@@ -54,7 +54,6 @@ TEST_F(DisplayTest, BlendsAndClips) {
     Screen.BeginFrame({0, 40, 0});
     Quad(opaque, {0, 0}, {10, 10, {}, 1, 1});
     Quad(opaque, {10, 0, {.A = 128}}, {20, 10, {}, 1, 1});
-    Quad(opaque, {20, 0}, {30, 10, {}, 1, 1}, Blend::Add);
     Screen.SetClip(PixelRect{0, 20, 0, 50});
     Quad(0, {0, 0}, {128, 128});
     Screen.SetClip(PixelRect{0, 20, 10, 10});
@@ -63,7 +62,6 @@ TEST_F(DisplayTest, BlendsAndClips) {
     const Bitmap frame = Finish();
     EXPECT_EQ(frame.At(5, 5).R, 100);
     EXPECT_NEAR(frame.At(15, 5).G, 120, 2);
-    EXPECT_NEAR(frame.At(25, 5).G, 240, 2);
     EXPECT_EQ(Range(frame, {0, 20, 10, 10}), std::pair(255, 255));
     EXPECT_EQ(Range(frame, {0, 30, 128, 98}), std::pair(40, 40));
 }

@@ -65,7 +65,7 @@ protected:
     /// Sits through one reveal, and gives what it showed.
     Parts Collect() {
         WaitUntil("the reveal to end", [&] { return Find("Reveal/OK") && Get("Reveal/OK").LocalScale().x >= 1; });
-        const Parts shown = Cards("RewardPanel");
+        Parts shown = Cards("RewardPanel");
         Tap("Reveal/OK");
         Wait(0.4);
         return shown;

@@ -51,9 +51,10 @@ std::optional<Arguments> Parse(std::span<char*> words) {
             arguments.FilmFolder = words[i];
         } else if (word == "--every") {
             arguments.FilmEvery = std::stof(words[i]);
-        } else if (word != "--size" ||
-                   std::sscanf(words[i], "%dx%d", &arguments.Device.Width, &arguments.Device.Height) != 2) {
-            return std::nullopt;
+        } else {
+            auto& screen = arguments.Device;
+            if (word != "--size" || std::sscanf(words[i], "%dx%d", &screen.Width, &screen.Height) != 2)
+                return std::nullopt;
         }
     }
     const int tasks = arguments.All + !arguments.Alone.empty() + !arguments.Cars.empty();

@@ -32,7 +32,9 @@ public:
     virtual ~TaskImplementationFactory() = default;
 
     /// None for a task that it can't watch.
-    virtual std::unique_ptr<ATaskImplementation> GetImplementation(std::shared_ptr<FTask> /*task*/) { return nullptr; }
+    virtual std::unique_ptr<ATaskImplementation> GetImplementation(const std::shared_ptr<FTask>& /*task*/) {
+        return nullptr;
+    }
 };
 
 }  // namespace NoxPlugin
