@@ -1,5 +1,6 @@
 #include "game/Combat/DamageSystem/Health.h"
 
+#include "framework/Utils/Saturate.h"
 #include "game/Combat/DamageSystem/Damage.h"
 #include "game/Combat/DamageSystem/FlashHit.h"
 
@@ -16,13 +17,13 @@ void Health::BeginPlay(int health) {
 
 void Health::OnDamage(const Damage* damage) {
     if (!damage) return;
-    DeltaHealth(-damage->Amount);
+    DeltaHealth(SaturatingSubtract(0, damage->Amount));
     if (FlashHitComp) FlashHitComp->Flash();
 }
 
 void Health::DeltaHealth(int deltaHP) {
     if (CurrentHealth <= 0) return;
-    CurrentHealth += deltaHP;
+    CurrentHealth = SaturatingAdd(CurrentHealth, deltaHP);
     EventOnHealthChange(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "game/Combat/UI/UICombatTimerIndicator.h"
 
 #include "framework/General/Locale.h"
+#include "framework/Utils/Saturate.h"
 #include "framework/Utils/TimerFormat.h"
 #include "game/Combat/CombatGameMode.h"
 #include "game/General/CGame.h"
@@ -9,7 +10,7 @@ namespace Korvex {
 
 void UICombatTimerIndicator::OnStart() {
     if (CGame::Exist()) {
-        const int number = CGame::GetStat(Constants::UserStats::TotalCombats) + 1;
+        const int number = SaturatingAdd(CGame::GetStat(Constants::UserStats::TotalCombats), 1);
         CombatCountLabel->Value = fmt::format("{} {}", Locale::GetText("SID_COMBAT"), number);
     }
     if (CombatGameMode::Exist()) {

@@ -1,6 +1,7 @@
 #include "game/Lobby/UI/UILootbox.h"
 
 #include "framework/Utils/ExtensionMethods.h"
+#include "framework/Utils/Saturate.h"
 #include "framework/Utils/TimerFormat.h"
 #include "game/General/KorvexStatics.h"
 
@@ -55,7 +56,7 @@ void UILootbox::SetAnimator(bool bActive) {
 
 void UILootbox::UpdateTimer() {
     const Item& seconds = BoxData->OpenConditions;
-    const int remaining = seconds.MaxAmount - seconds.Amount;
+    const int remaining = SaturatingSubtract(seconds.MaxAmount, seconds.Amount);
     TimerLabel->Value = TimerFormat::ShortTime_ZeroesFree(remaining);
     TimerSlider->SetValue(seconds.MaxAmount > 0 ? float(remaining) / float(seconds.MaxAmount) : 0);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/General/Locale.h"
 #include "framework/Utils/EnumNames.h"
+#include "framework/Utils/Saturate.h"
 #include "framework/Utils/TimerFormat.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
@@ -49,7 +50,7 @@ void UILootboxInfoPanel::Close() {
 Routine UILootboxInfoPanel::TimerRoutine() {
     const std::string opensIn = Locale::GetText("SID_OPENS_IN");
     while (true) {
-        const int remaining = MyBox->OpenConditions.MaxAmount - MyBox->OpenConditions.Amount;
+        const int remaining = SaturatingSubtract(MyBox->OpenConditions.MaxAmount, MyBox->OpenConditions.Amount);
         if (remaining < 0) break;
         TimerText->Value = opensIn + TimerFormat::ShortTime_ZeroesFree(remaining);
         co_await Seconds(1);
