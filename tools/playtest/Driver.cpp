@@ -52,6 +52,7 @@ void Driver::Close() {
 void Driver::Frame() {
     m_device.Advance(1.0 / FramesPerSecond);
     m_game->RunFrame();
+    if (AfterFrame) AfterFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
         std::string Scene = "Loading";
         bool Admin = false;
     };
+
+    /// For a test that watches every frame.
+    std::function<void()> AfterFrame;
 
     /// Starts the game and runs its first frame. Throws `std::runtime_error` when it can't.
     explicit Driver(const Options& options);
