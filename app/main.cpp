@@ -9,14 +9,11 @@
 
 namespace {
 
-/// Larger pictures are backdrops, which come with a change of scene.
-constexpr int SmallPicturePixels = 512 * 512;
-
 void Play() {
     App::DesktopDevice device;
     Engine::Runtime game(device);
     Korvex::RegisterScenes();
-    Engine::AssetLibrary::Get().PreloadSprites(SmallPicturePixels);
+    Engine::AssetLibrary::Get().PreloadSprites();
     Engine::Scenes::Load("Loading");
 
     for (game.RunFrame(); !game.QuitRequested(); game.RunFrame()) {

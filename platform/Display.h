@@ -50,7 +50,7 @@ public:
     /// The part of the screen that no notch or rounded corner hides.
     virtual PixelRect SafeArea() const = 0;
 
-    /// Decodes a PNG. A picture that can't be decoded gives none.
+    /// Takes a PNG, and may decode it later. Anything else gives none.
     virtual std::optional<TextureId> CreateTexture(std::string_view png) = 0;
     /// Whether nothing shows through any pixel of it.
     virtual bool IsOpaque(TextureId texture) const = 0;

@@ -86,10 +86,8 @@ void AssetLibrary::CompleteLoads() {
     }
 }
 
-void AssetLibrary::PreloadSprites(int maxPixels) const {
-    for (const auto& [name, sprite] : Sprites) {
-        if (sprite.Size.x * sprite.Size.y <= float(maxPixels)) sprite.Texture();
-    }
+void AssetLibrary::PreloadSprites() const {
+    for (const auto& [name, sprite] : Sprites) sprite.Texture();
 }
 
 int Sprite::Texture() const {

@@ -29,9 +29,8 @@ public:
 
     /// Completes loads until none is left.
     void CompleteLoads();
-    /// Makes the textures of all pictures up to that many pixels now, so that none stalls the frame that first shows
-    /// it.
-    void PreloadSprites(int maxPixels) const;
+    /// Hands every picture to the display now, so that none stalls the frame that first shows it.
+    void PreloadSprites() const;
 
 private:
     void IndexSprite(const std::string& name);

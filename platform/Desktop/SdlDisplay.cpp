@@ -13,7 +13,7 @@ struct SdlDisplay::Driver {
 
     Driver(PixelRect size, bool visible)
         : Window(size.Width, size.Height, visible),
-          Textures(Window.Renderer(), visible ? TextureStore::Loading::AllLevels : TextureStore::Loading::AsDrawn) {}
+          Textures(Window.Renderer(), visible ? TextureStore::Loading::Ahead : TextureStore::Loading::AsDrawn) {}
 
     std::optional<Bitmap> Read(int width, int height) const {
         const SDL_Rect area{0, 0, width, height};

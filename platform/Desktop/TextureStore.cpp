@@ -6,31 +6,32 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "platform/Log.h"
 
 namespace Platform {
 namespace {
 
-constexpr int SmallestLevel = 8;  // pixels along the shorter side
-constexpr long LargePixels = 500'000;
-constexpr long LargeBudgetPixels = 6'000'000;  // 32 MB with all levels: the backdrops of the lobby and of one arena
+constexpr long UploadPixelsPerFrame = 1'000'000;  // a few milliseconds
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color));
 
-/// From the header, without decoding; zero when there is none.
-long PixelsIn(std::string_view png) {
+/// Width and height from the header, without decoding.
+std::optional<std::pair<int, int>> SizeOf(std::string_view png) {
     constexpr std::size_t SizeOffset = 16;
     std::array<Uint32, 2> sides{};
-    if (png.size() >= SizeOffset + sizeof sides) std::memcpy(sides.data(), &png[SizeOffset], sizeof sides);
-    return long(Uint16(SDL_SwapBE32(sides[0]))) * Uint16(SDL_SwapBE32(sides[1]));
+    if (!png.starts_with("\x89PNG") || png.size() < SizeOffset + sizeof sides) return std::nullopt;
+    std::memcpy(sides.data(), &png[SizeOffset], sizeof sides);
+    return std::pair(int(SDL_SwapBE32(sides[0])), int(SDL_SwapBE32(sides[1])));
 }
 
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer), m_loading(loading) {
+TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer) {
+    if (loading == Loading::Ahead) m_decoder.emplace();
 #ifdef __GLIBC__
     // Left to itself, the allocator learns to keep freed blocks the size of a backdrop instead of giving them back.
     mallopt(M_MMAP_THRESHOLD, 512 * 1024);
@@ -38,16 +39,15 @@ TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer
 }
 
 std::optional<TextureId> TextureStore::Add(std::string_view png) {
-    MakeRoom(PixelsIn(png));
-    std::optional<Bitmap> picture = Bitmap::FromPng(png);
-    if (!picture) return std::nullopt;
+    const auto size = SizeOf(png);
+    if (!size) return std::nullopt;
 
-    Entry entry{picture->Width, picture->Height, picture->Opaque(), std::string(png)};
-    entry.LastUsed = m_frame;
-    entry.Levels.emplace_back();
-    for (int side = std::min(entry.Width, entry.Height); side >= 2 * SmallestLevel; side /= 2)
-        entry.Levels.emplace_back();
-    if (m_loading == Loading::AllLevels) Load(entry, std::move(*picture), 0, entry.Levels.size() - 1);
+    Entry entry{size->first, size->second};
+    if (m_decoder) {
+        entry.Decoding = m_decoder->Decode(std::string(png));
+    } else {
+        entry.Png = png;
+    }
     return Store(std::move(entry));
 }
 
@@ -75,37 +75,35 @@ Glyph TextureStore::Pack(const Bitmap& picture) {
             .Height = float(area.h)};
 }
 
-bool TextureStore::IsOpaque(TextureId texture) const {
-    return texture > 0 && texture <= int(m_entries.size()) && m_entries[texture - 1].Opaque;
+bool TextureStore::IsOpaque(TextureId texture) {
+    const Entry* entry = Loaded(texture);
+    return entry && entry->Opaque;
 }
 
-void TextureStore::MakeRoom(long pixels) {
-    if (pixels <= LargePixels) return;
-    std::vector<Entry*> large;
+void TextureStore::BeginFrame() {
+    long uploaded = 0;
     for (Entry& entry : m_entries) {
-        if (entry.Loaded && entry.Pixels() > LargePixels) large.push_back(&entry);
-    }
-    std::ranges::sort(large, std::greater(), &Entry::LastUsed);
+        if (!std::exchange(entry.Drawn, false) && !entry.Png.empty()) entry.Levels.clear();
 
-    for (Entry* entry : large) {
-        pixels += entry->Pixels();
-        if (pixels <= LargeBudgetPixels || entry->LastUsed >= m_frame - 1) continue;
-        for (Sdl::Texture& level : entry->Levels) level.reset();
-        entry->Loaded = false;
+        const bool decoded =
+            entry.Decoding.valid() && entry.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (decoded && uploaded < UploadPixelsPerFrame) {
+            Load(entry, std::exchange(entry.Decoding, {}).get());
+            uploaded += long(entry.Width) * entry.Height;
+        }
     }
 }
 
 void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices) {
     vertices = vertices.first(vertices.size() / 3 * 3);
-    if (texture <= 0 || texture > int(m_entries.size())) return Submit(nullptr, true, vertices);
+    const Entry* entry = Loaded(texture);
+    if (!entry) return Submit(nullptr, true, vertices);
 
-    Entry& entry = m_entries[texture - 1];
-    entry.LastUsed = m_frame;
     while (!vertices.empty()) {
-        const std::size_t level = LevelFor(entry, &vertices[0]);
+        const std::size_t level = LevelFor(*entry, &vertices[0]);
         std::size_t count = 3;
-        while (count < vertices.size() && LevelFor(entry, &vertices[count]) == level) count += 3;
-        if (SDL_Texture* loaded = Loaded(entry, level)) Submit(loaded, entry.Opaque, vertices.first(count));
+        while (count < vertices.size() && LevelFor(*entry, &vertices[count]) == level) count += 3;
+        if (SDL_Texture* loaded = entry->Levels[level].get()) Submit(loaded, entry->Opaque, vertices.first(count));
         vertices = vertices.subspan(count);
     }
 }
@@ -129,30 +127,25 @@ std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
     return level;
 }
 
-void TextureStore::Load(Entry& entry, Bitmap picture, std::size_t first, std::size_t last) const {
-    for (std::size_t level = 0; level <= last; ++level) {
-        if (level > 0) picture = picture.Halved();
-        if (level < first) continue;
-        if (!entry.Opaque) picture.BleedColors();
-        entry.Levels[level] = Upload(picture);
-    }
-    entry.Loaded = true;
+TextureStore::Entry* TextureStore::Loaded(TextureId texture) {
+    if (texture <= 0 || texture > int(m_entries.size())) return nullptr;
+    Entry& entry = m_entries[texture - 1];
+    entry.Drawn = true;
+    if (entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (entry.Levels.empty()) Load(entry, DecodedPicture::From(entry.Png));
+    return &entry;
 }
 
-SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
-    if (entry.Levels[level] || entry.Png.empty()) return entry.Levels[level].get();
+void TextureStore::Load(Entry& entry, const DecodedPicture& picture) const {
+    entry.Opaque = picture.Opaque;
+    for (const Bitmap& level : picture.Levels) entry.Levels.push_back(Upload(level));
+    if (!entry.Levels.empty() && entry.Levels[0]) return;
 
-    if (!entry.Loaded) MakeRoom(entry.Pixels());
-    if (std::optional<Bitmap> picture = Bitmap::FromPng(entry.Png)) {
-        const bool all = m_loading == Loading::AllLevels;
-        Load(entry, std::move(*picture), all ? 0 : level, all ? entry.Levels.size() - 1 : level);
-    }
-    if (!entry.Levels[level]) {
-        Log::Error("Cannot load a picture of {}x{} pixels: {}", entry.Width, entry.Height, SDL_GetError());
-        entry.Png.clear();  // so that no later frame tries again
-        entry.Loaded = false;
-    }
-    return entry.Levels[level].get();
+    // It stays as one level that draws nothing, so that no later frame tries again.
+    Log::Error("Cannot load a picture of {}x{} pixels.", entry.Width, entry.Height);
+    entry.Opaque = false;
+    entry.Png.clear();
+    entry.Levels.resize(1);
 }
 
 Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/Desktop/FolderContent.h"
+#include "platform/Desktop/PictureDecoder.h"
 #include "platform/Desktop/SdlDisplay.h"
+#include "platform/Log.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
@@ -109,7 +111,7 @@ TEST_F(DisplayTest, PicturesAndGlyphsMayBeLoadedInMidFrame) {
     EXPECT_EQ(Range(Finish(), Screen.Bounds()).second, 0);
 }
 
-TEST_F(DisplayTest, LargePicturesComeBackAfterMakingRoomForOthers) {
+TEST_F(DisplayTest, PicturesComeBackAfterFramesWithoutThem) {
     const std::string backdrop = Files.Read("art/backdrops/loading.png").value();
     const auto show = [&](TextureId texture) {
         Screen.BeginFrame(Black);
@@ -121,6 +123,26 @@ TEST_F(DisplayTest, LargePicturesComeBackAfterMakingRoomForOthers) {
     EXPECT_GT(before.second, before.first);
     for (int i = 0; i < 4; ++i) show(Screen.CreateTexture(backdrop).value());
     EXPECT_EQ(show(first), before);
+}
+
+TEST_F(DisplayTest, ADamagedPictureIsOneErrorLineAndDrawsNothing) {
+    Log::Capture log;
+    const TextureId cut = Screen.CreateTexture(Files.Read("art/ui/panel.png", 100).value()).value();
+    for (int frame = 0; frame < 3; ++frame) {
+        Screen.BeginFrame(Black);
+        if (frame != 1) Quad(cut, {0, 0}, {128, 128, {}, 1, 1});
+        EXPECT_EQ(Range(Finish(), Screen.Bounds()), std::pair(0, 0));
+    }
+    EXPECT_EQ(log.Errors.size(), 1u);
+}
+
+TEST_F(DisplayTest, PicturesDecodeInTheBackgroundInAnyOrderAndMayBeAbandoned) {
+    const std::string png = Files.Read("art/ui/panel.png").value();
+    PictureDecoder decoder;
+    std::vector<std::shared_future<DecodedPicture>> pictures(40);
+    for (auto& picture : pictures) picture = decoder.Decode(png);
+    EXPECT_EQ(pictures.back().get().Levels.at(1).Width * 2, pictures.front().get().Levels.at(0).Width);
+    EXPECT_TRUE(decoder.Decode("not a picture").get().Levels.empty());
 }
 
 TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {

@@ -1,0 +1,55 @@
+#include "platform/Desktop/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+constexpr int SmallestLevel = 8;  // pixels along the shorter side
+constexpr int Workers = 2;
+
+}  // namespace
+
+DecodedPicture DecodedPicture::From(std::string_view png) {
+    std::optional<Bitmap> picture = Bitmap::FromPng(png);
+    if (!picture) return {};
+
+    DecodedPicture decoded{.Opaque = picture->Opaque()};
+    auto& levels = decoded.Levels;
+    levels.push_back(std::move(*picture));
+    while (std::min(levels.back().Width, levels.back().Height) >= 2 * SmallestLevel) {
+        levels.push_back(levels.back().Halved());
+    }
+    if (!decoded.Opaque) std::ranges::for_each(levels, &Bitmap::BleedColors);
+    return decoded;
+}
+
+PictureDecoder::PictureDecoder() {
+    IMG_Init(IMG_INIT_PNG);  // or the first two loads would both do it
+    for (int i = 0; i < Workers; ++i) m_workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+}
+
+std::shared_future<DecodedPicture> PictureDecoder::Decode(std::string png) {
+    // A deferred call runs once, on whichever thread waits for it first.
+    auto result =
+        std::async(std::launch::deferred, [png = std::move(png)] { return DecodedPicture::From(png); }).share();
+    const std::lock_guard lock(m_mutex);
+    m_queue.push_back(result);
+    m_wake.notify_one();
+    return result;
+}
+
+void PictureDecoder::Work(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(m_mutex);
+        if (!m_wake.wait(lock, stop, [this] { return !m_queue.empty(); })) return;
+        const std::shared_future<DecodedPicture> next = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        next.wait();
+    }
+}
+
+}  // namespace Platform

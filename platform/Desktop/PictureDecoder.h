@@ -1,0 +1,40 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Desktop/Bitmap.h"
+
+namespace Platform {
+
+/// A PNG as a texture needs it: levels, each half the size of the one before. No levels if it can't be decoded.
+struct DecodedPicture {
+    std::vector<Bitmap> Levels;
+    bool Opaque = false;
+
+    static DecodedPicture From(std::string_view png);
+};
+
+/// Decodes pictures on threads of its own, in the order given. They touch nothing else of the game.
+class PictureDecoder {
+public:
+    PictureDecoder();
+
+    /// Asking for the result before its turn has come decodes it at once, on the asking thread.
+    std::shared_future<DecodedPicture> Decode(std::string png);
+
+private:
+    void Work(const std::stop_token& stop);
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::deque<std::shared_future<DecodedPicture>> m_queue;
+    std::vector<std::jthread> m_workers;  // last, so that they end first
+};
+
+}  // namespace Platform
