@@ -11,7 +11,8 @@
 namespace Platform {
 namespace {
 
-constexpr int SampleRate = 44100, Channels = 2;
+// As the sounds are baked, so that loading one converts nothing.
+constexpr int SampleRate = 44100, Channels = 1;
 constexpr int BufferSamples = 1024;  // 23 ms
 
 }  // namespace
@@ -22,7 +23,7 @@ struct MixerSound::Clip {
 
 MixerSound::MixerSound() {
     m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-             Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Channels, BufferSamples) == 0;
+             Mix_OpenAudioDevice(SampleRate, MIX_DEFAULT_FORMAT, Channels, BufferSamples, nullptr, 0) == 0;
     if (m_open) {
         Mix_AllocateChannels(VoiceCount);
     } else {

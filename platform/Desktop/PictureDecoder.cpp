@@ -12,6 +12,12 @@ constexpr int Workers = 2;
 
 }  // namespace
 
+std::size_t DecodedPicture::LevelCount(int width, int height) {
+    std::size_t count = 1;
+    for (int side = std::min(width, height); side >= 2 * SmallestLevel; side /= 2) ++count;
+    return count;
+}
+
 DecodedPicture DecodedPicture::From(std::string_view png) {
     std::optional<Bitmap> picture = Bitmap::FromPng(png);
     if (!picture) return {};
@@ -19,9 +25,8 @@ DecodedPicture DecodedPicture::From(std::string_view png) {
     DecodedPicture decoded{.Opaque = picture->Opaque()};
     auto& levels = decoded.Levels;
     levels.push_back(std::move(*picture));
-    while (std::min(levels.back().Width, levels.back().Height) >= 2 * SmallestLevel) {
-        levels.push_back(levels.back().Halved());
-    }
+    const std::size_t count = LevelCount(levels[0].Width, levels[0].Height);
+    while (levels.size() < count) levels.push_back(levels.back().Halved());
     if (!decoded.Opaque) std::ranges::for_each(levels, &Bitmap::BleedColors);
     return decoded;
 }

@@ -17,6 +17,7 @@ struct DecodedPicture {
     std::vector<Bitmap> Levels;
     bool Opaque = false;
 
+    static std::size_t LevelCount(int width, int height);
     static DecodedPicture From(std::string_view png);
 };
 

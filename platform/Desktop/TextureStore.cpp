@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr long UploadPixelsPerFrame = 1'000'000;  // a few milliseconds
+constexpr long LargePixels = 1'000'000;
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
 
@@ -43,6 +44,7 @@ std::optional<TextureId> TextureStore::Add(std::string_view png) {
     if (!size) return std::nullopt;
 
     Entry entry{size->first, size->second};
+    entry.Levels.resize(DecodedPicture::LevelCount(entry.Width, entry.Height));
     if (m_decoder) {
         entry.Decoding = m_decoder->Decode(std::string(png));
     } else {
@@ -57,7 +59,7 @@ Glyph TextureStore::Pack(const Bitmap& picture) {
 
     if (m_shelf.X + width > PageSize) m_shelf = {m_shelf.Page, PageGap, m_shelf.Y + m_shelf.Height};
     if (m_shelf.Page == 0 || m_shelf.Y + height > PageSize) {
-        Entry page{PageSize, PageSize};
+        Entry page{PageSize, PageSize, false};
         if (!page.Levels.emplace_back(Upload(Bitmap(PageSize, PageSize)))) return {};
         m_shelf = {Store(std::move(page)), PageGap, PageGap};
     }
@@ -76,15 +78,16 @@ Glyph TextureStore::Pack(const Bitmap& picture) {
 }
 
 bool TextureStore::IsOpaque(TextureId texture) {
-    const Entry* entry = Loaded(texture);
-    return entry && entry->Opaque;
+    Entry* entry = Find(texture);
+    if (entry && !entry->Opaque.has_value()) Loaded(*entry, 0);
+    return entry && entry->Opaque == true;
 }
 
 void TextureStore::BeginFrame() {
+    UnloadUndrawn();
     long uploaded = 0;
     for (Entry& entry : m_entries) {
-        if (!std::exchange(entry.Drawn, false) && !entry.Png.empty()) entry.Levels.clear();
-
+        entry.Drawn = false;
         const bool decoded =
             entry.Decoding.valid() && entry.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         if (decoded && uploaded < UploadPixelsPerFrame) {
@@ -96,14 +99,14 @@ void TextureStore::BeginFrame() {
 
 void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices) {
     vertices = vertices.first(vertices.size() / 3 * 3);
-    const Entry* entry = Loaded(texture);
+    Entry* entry = Find(texture);
     if (!entry) return Submit(nullptr, true, vertices);
 
     while (!vertices.empty()) {
         const std::size_t level = LevelFor(*entry, &vertices[0]);
         std::size_t count = 3;
         while (count < vertices.size() && LevelFor(*entry, &vertices[count]) == level) count += 3;
-        if (SDL_Texture* loaded = entry->Levels[level].get()) Submit(loaded, entry->Opaque, vertices.first(count));
+        if (SDL_Texture* loaded = Loaded(*entry, level)) Submit(loaded, entry->Opaque == true, vertices.first(count));
         vertices = vertices.subspan(count);
     }
 }
@@ -127,25 +130,37 @@ std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
     return level;
 }
 
-TextureStore::Entry* TextureStore::Loaded(TextureId texture) {
-    if (texture <= 0 || texture > int(m_entries.size())) return nullptr;
-    Entry& entry = m_entries[texture - 1];
-    entry.Drawn = true;
-    if (entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
-    if (entry.Levels.empty()) Load(entry, DecodedPicture::From(entry.Png));
-    return &entry;
+TextureStore::Entry* TextureStore::Find(TextureId texture) {
+    return texture > 0 && texture <= int(m_entries.size()) ? &m_entries[texture - 1] : nullptr;
 }
 
-void TextureStore::Load(Entry& entry, const DecodedPicture& picture) const {
-    entry.Opaque = picture.Opaque;
-    for (const Bitmap& level : picture.Levels) entry.Levels.push_back(Upload(level));
-    if (!entry.Levels.empty() && entry.Levels[0]) return;
+SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
+    entry.Drawn = true;
+    if (entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (!entry.Levels[level] && !entry.Png.empty()) {
+        // A new backdrop means a new screen, so the old one's pictures go first.
+        if (long(entry.Width) * entry.Height > LargePixels) UnloadUndrawn();
+        Load(entry, DecodedPicture::From(entry.Png), level);
+    }
+    return entry.Levels[level].get();
+}
 
-    // It stays as one level that draws nothing, so that no later frame tries again.
+void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only) const {
+    for (std::size_t level = 0; level < std::min(picture.Levels.size(), entry.Levels.size()); ++level) {
+        if (!only || level == only) entry.Levels[level] = Upload(picture.Levels[level]);
+    }
+    const bool loaded = entry.Levels[only.value_or(0)] != nullptr;
+    entry.Opaque = loaded && picture.Opaque;
+    if (loaded) return;
     Log::Error("Cannot load a picture of {}x{} pixels.", entry.Width, entry.Height);
-    entry.Opaque = false;
-    entry.Png.clear();
-    entry.Levels.resize(1);
+    entry.Png.clear();  // so that no later frame tries again
+}
+
+void TextureStore::UnloadUndrawn() {
+    for (Entry& entry : m_entries) {
+        if (entry.Drawn || entry.Png.empty()) continue;
+        for (Sdl::Texture& level : entry.Levels) level.reset();
+    }
 }
 
 Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {

@@ -33,10 +33,10 @@ public:
 private:
     struct Entry {
         int Width = 0, Height = 0;
-        bool Opaque = false;
-        std::string Png;                              // as drawn: to load it again from
+        std::optional<bool> Opaque;                   // known once it has been decoded
+        std::string Png;                              // as drawn: to load it from
         std::shared_future<DecodedPicture> Decoding;  // ahead: until it is loaded
-        std::vector<Sdl::Texture> Levels;             // empty while it is not loaded
+        std::vector<Sdl::Texture> Levels;             // none where it is not loaded
         bool Drawn = false;                           // since the frame began
     };
 
@@ -48,8 +48,12 @@ private:
 
     static std::size_t LevelFor(const Entry& entry, const Vertex* triangle);
     /// None for plain white.
-    Entry* Loaded(TextureId texture);
-    void Load(Entry& entry, const DecodedPicture& picture) const;
+    Entry* Find(TextureId texture);
+    /// None if it can't be loaded.
+    SDL_Texture* Loaded(Entry& entry, std::size_t level);
+    /// Loads one level, or all.
+    void Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only = {}) const;
+    void UnloadUndrawn();
     Sdl::Texture Upload(const Bitmap& picture) const;
     TextureId Store(Entry entry);
     void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const;

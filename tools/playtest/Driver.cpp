@@ -3,6 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/Assets/AssetLibrary.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Camera.h"
@@ -87,7 +88,8 @@ void Driver::SetInBackground(bool background) {
 }
 
 std::optional<double> Driver::Shot(const std::string& path) {
-    m_game->Draw();  // loads the pictures and glyphs that the frame needs
+    AssetLibrary::Get().PreloadSprites();  // as the game does at its start
+    m_game->Draw();                        // loads the pictures and glyphs that the frame needs
     const auto start = std::chrono::steady_clock::now();
     m_game->Draw();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
