@@ -1,6 +1,5 @@
 // Plays blueprints against each other and prints a line of JSON for each match.
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "framework/Utils/JsonRecord.h"
 #include "standins/TempFolder.h"
+#include "tools/TimedDraw.h"
 #include "tools/arena/ProvingGround.h"
 
 using namespace Korvex;
@@ -120,10 +120,7 @@ void Run(Arguments arguments) {
         std::filesystem::create_directories(arguments.FilmFolder);
         ground.AfterFrame = [&](float seconds) {
             if (seconds < float(drawMs.size()) * arguments.FilmEvery) return;
-            const auto start = std::chrono::steady_clock::now();
-            game.Draw();
-            drawMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            drawMs.push_back(Tools::TimedDraw(game));
             device.SaveScreenshot(fmt::format("{}/{:04}.png", arguments.FilmFolder, drawMs.size()));
         };
     }

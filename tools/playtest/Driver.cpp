@@ -1,9 +1,7 @@
 #include "tools/playtest/Driver.h"
 
-#include <chrono>
 #include <stdexcept>
 
-#include "engine/Assets/AssetLibrary.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Render/Camera.h"
@@ -12,6 +10,7 @@
 #include "framework/General/Persistence.h"
 #include "scenes/Catalogue.h"
 #include "standins/LocalServices.h"
+#include "tools/TimedDraw.h"
 
 using namespace Engine;
 
@@ -88,12 +87,8 @@ void Driver::SetInBackground(bool background) {
 }
 
 std::optional<double> Driver::Shot(const std::string& path) {
-    AssetLibrary::Get().PreloadSprites();  // as the game does at its start
-    m_game->Draw();                        // loads the pictures and glyphs that the frame needs
-    const auto start = std::chrono::steady_clock::now();
-    m_game->Draw();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return m_device.SaveScreenshot(path) ? std::optional(spent.count()) : std::nullopt;
+    const double milliseconds = TimedDraw(*m_game);
+    return m_device.SaveScreenshot(path) ? std::optional(milliseconds) : std::nullopt;
 }
 
 std::optional<std::string> Driver::Record(std::string_view key) const {
