@@ -12,6 +12,7 @@ UILoaderBetween& BuildLoadingOverlay(Object& scene, ui::Starts starts) {
     constexpr int order = 100;
     Object& overlay = ui::Group(ui::Screen(scene, "OverlayCanvas", order), "LoadingOverlay");
     auto& loader = overlay.Add<UILoaderBetween>();
+    loader.timeToShowHide = 0.4f;
     loader.CanvasGroup = overlay.Add<CanvasGroup>();
     ui::Shade(overlay, theme::DarkSlate);
 
