@@ -124,6 +124,17 @@ TEST_F(RewardsTest, AWonBoxCountsDownWhileTheGameIsClosedAndOpensIntoNewParts) {
     EXPECT_EQ(Owned(), before + gained);
 }
 
+TEST_F(RewardsTest, ABoxThatGetsReadyUnderItsPanelOffersNoAdvert) {
+    EnterLobby();
+    const auto box = WinBox(SlowBox);
+    Boxes().SpeedUp(0, box->OpenConditions.MaxAmount - 4);
+    Tap("Slot0");
+    WaitFor("BoxInfo/Window/Speedup");
+    Wait(6);
+    EXPECT_TRUE(Find("BoxInfo"));
+    EXPECT_FALSE(Find("BoxInfo/Window/Speedup"));
+}
+
 TEST_F(RewardsTest, CountdownsRunOnAfterTheBuilderAndOtherScreens) {
     EnterLobby();
     const auto box = WinBox(SlowBox);

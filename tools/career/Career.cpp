@@ -44,6 +44,7 @@ constexpr int TakesOfferedPart = 8, SpeedsUpBox = 10, OpensBoxNow = 8, VisitsSet
 
 constexpr int RouletteError = 50;     // degrees, at most
 constexpr double LongestFight = 180;  // seconds
+constexpr int ShortWait = 15;         // seconds; not worth an advert
 constexpr int MostEndScreenSteps = 60;
 
 int FightsPlayed() {
@@ -132,10 +133,10 @@ void Career::OpenBoxes() {
         if (m_play.Find(slot + "/Ready")) {
             Press(slot);
         } else if (m_play.Find(slot + "/Timer") && index < slots - 1 && OnceIn(SpeedsUpBox)) {
+            const auto& time = CGame::I().LBCtr->GetMyBox(index)->OpenConditions;
+            if (time.MaxAmount - time.Amount < ShortWait) continue;
             Press(slot);
-            // The box may get ready by itself meanwhile.
-            if (!CanPress("BoxInfo/Window/Speedup")) continue;
-            m_play.Tap("BoxInfo/Window/Speedup");
+            Press("BoxInfo/Window/Speedup");
             WatchAdvert();
         }
         CollectRewards();

@@ -52,6 +52,7 @@ Routine UILootboxInfoPanel::TimerRoutine() {
     while (true) {
         const int remaining = SaturatingSubtract(MyBox->OpenConditions.MaxAmount, MyBox->OpenConditions.Amount);
         if (remaining < 0) break;
+        if (!IsOpening()) SpeedupButton->Owner().SetActive(false);  // the box got ready by itself
         TimerText->Value = opensIn + TimerFormat::ShortTime_ZeroesFree(remaining);
         co_await Seconds(1);
     }
