@@ -98,7 +98,9 @@ struct HeadlessDevice::Parts {
     Parts(HeadlessDevice& device, const Options& options)
         : Folder(options.DataFolder),
           Time(options),
-          Screen(Files, SdlDisplay::Target::Memory, options.Width, options.Height),
+          Screen(Files,
+                 options.LoadsPicturesAhead ? SdlDisplay::Target::MemoryLoadingAhead : SdlDisplay::Target::Memory,
+                 options.Width, options.Height),
           Web([&device] { return device.LoopbackNetwork ? CurlHttp::Reach::ThisMachine : CurlHttp::Reach::Nowhere; }),
           Speaker(device.ClipsPlayed),
           Host(options, device.OpenedUrls, Local.Calls) {}

@@ -24,6 +24,7 @@ public:
         int UtcOffset = 0;           // seconds
         int Width = 1280, Height = 720;
         std::string Language = "en";
+        bool LoadsPicturesAhead = false;  // as a window does, to time frames as a player sees them
     };
 
     /// What the game asked of the device.

@@ -11,9 +11,10 @@ struct SdlDisplay::Driver {
     SdlWindow Window;
     TextureStore Textures;
 
-    Driver(PixelRect size, bool visible)
-        : Window(size.Width, size.Height, visible),
-          Textures(Window.Renderer(), visible ? TextureStore::Loading::Ahead : TextureStore::Loading::AsDrawn) {}
+    Driver(PixelRect size, SdlDisplay::Target target)
+        : Window(size.Width, size.Height, target == Target::Window),
+          Textures(Window.Renderer(),
+                   target == Target::Memory ? TextureStore::Loading::AsDrawn : TextureStore::Loading::Ahead) {}
 
     std::optional<Bitmap> Read(int width, int height) const {
         const SDL_Rect area{0, 0, width, height};
@@ -94,7 +95,7 @@ void SdlDisplay::EndFrame() {
 }
 
 SdlDisplay::Driver& SdlDisplay::Started() {
-    if (!m_driver) m_driver = std::make_unique<Driver>(m_bounds, m_target == Target::Window);
+    if (!m_driver) m_driver = std::make_unique<Driver>(m_bounds, m_target);
     return *m_driver;
 }
 

@@ -14,8 +14,9 @@ class Typeface;
 /// Draws with SDL, into a resizable window or into memory.
 class SdlDisplay final : public Display {
 public:
-    /// In memory, the graphics driver is started by the first texture or frame.
-    enum class Target { Window, Memory };
+    /// In memory, the graphics driver is started by the first texture or frame. A window loads every picture ahead,
+    /// in the background; memory loads only what a frame draws, unless it is to time frames as a window shows them.
+    enum class Target { Window, Memory, MemoryLoadingAhead };
 
     /// Throws `std::runtime_error` when the font is damaged, or there is no display for a window.
     SdlDisplay(const Content& content, Target target, int width, int height);

@@ -1,5 +1,6 @@
 #include "tools/playtest/Driver.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/Core/Application.h"
@@ -52,7 +53,15 @@ void Driver::Close() {
 void Driver::Frame() {
     m_device.Advance(1.0 / FramesPerSecond);
     m_game->RunFrame();
+    if (DrawsEveryFrame) m_game->Draw();
     if (AfterFrame) AfterFrame();
+}
+
+double Driver::DrawnFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    Frame();
+    if (!DrawsEveryFrame) m_game->Draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Driver::Wait(double seconds) {

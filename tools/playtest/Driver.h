@@ -26,6 +26,8 @@ public:
 
     /// For a test that watches every frame.
     std::function<void()> AfterFrame;
+    /// Whether every frame is drawn, as a window draws it, and not only those of a screenshot.
+    bool DrawsEveryFrame = false;
 
     /// Starts the game and runs its first frame. Throws `std::runtime_error` when it can't.
     explicit Driver(const Options& options);
@@ -40,6 +42,8 @@ public:
 
     void Frame();
     void Wait(double seconds);
+    /// A frame, drawn: the milliseconds of both.
+    double DrawnFrame();
 
     /// Input, each followed by a frame.
     void Down(Engine::Vec2 at);
