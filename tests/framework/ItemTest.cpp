@@ -143,6 +143,8 @@ TEST_F(ItemTest, BigNumbersAreExactBeyond64Bits) {
     fortune.ApplyCoef(0.125f);
     EXPECT_EQ(store.Get("Gold")->Amount.get_str(), "-10");
     EXPECT_EQ(fortune.Amount.get_str(), "12000000000000000000000000012");
+    fortune.ApplyCoef(1e8f);  // ten billion hundredths, beyond an int
+    EXPECT_EQ(fortune.Amount.get_str(), "1200000000000000000000000001200000000");
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 namespace Korvex {
 
 void UISaveCarToBPsConfigButton::OnStart() {
-    if (LobbyGameMode::Exist()) Owner().SetActive(!CGame::Exist() && LobbyGameMode::I().bAdminConstructorMode);
+    // Outside a lobby of its own in admin mode it has nothing to save.
+    Owner().SetActive(LobbyGameMode::Exist() && !CGame::Exist() && LobbyGameMode::I().bAdminConstructorMode);
 }
 
 void UISaveCarToBPsConfigButton::OnButtonClick() {
-    if (LobbyGameMode::Exist()) LobbyGameMode::I().AddCarToTheBP(CarNameInputField->Value);
+    if (LobbyGameMode::Exist() && CarNameInputField) LobbyGameMode::I().AddCarToTheBP(CarNameInputField->Value);
 }
 
 void UILobbyDebugAddRewardButtom::OnActivateRoutine() {
