@@ -48,6 +48,21 @@ TEST_F(CarRecordsTest, MissingStatsAndConnectorsAreReported) {
     EXPECT_EQ(Errors(), (Lines{"Unable to find MotorSpeed for part: FORCE", "No connectors for spare part! 9"}));
 }
 
+TEST_F(CarRecordsTest, ACarWithoutPartsAnswersAsAnEmptyOne) {
+    const FCar bare;
+    float rotation = 0;
+    EXPECT_FALSE(bare.IsConnected({0, 0}, rotation));
+    EXPECT_TRUE(bare.GetNeighbors({1, 1}).empty());
+    EXPECT_EQ(ToJson(KorvexStatics::AsFCarShort(bare)), R"({"UID":"","PartsShort":[]})");
+
+    const auto stored = FromJsonOrLog<FCarShort>(R"({"UID": "Bare", "PartsShort": null})", "Bare");
+    const auto car = KorvexStatics::AsFCar(stored);
+    EXPECT_EQ(car->UID, "Bare");
+    EXPECT_FALSE(car->IsValid());
+    EXPECT_EQ(stored->GetKindaUniqueCarID(), FCarShort().GetKindaUniqueCarID());
+    EXPECT_EQ(Errors(), Lines{});
+}
+
 TEST_F(CarRecordsTest, ACellHoldsOnePartAndACopyHasItsOwn) {
     FCar car;
     EXPECT_EQ(car.GetPart({0, 0}), nullptr);

@@ -151,6 +151,26 @@ TEST_F(GameRootTest, AGiftedBoxOpensAtOnceAndAWonBoxTakesASlot) {
     EXPECT_EQ(Errors(), Lines{"Something wrong with combat reward! "});
 }
 
+TEST_F(GameRootTest, GrantingLeavesTheConfiguredItemsAsTheyWere) {
+    StartGame();
+    const std::string configured = ToJson(Configs::I().CombatRewards);
+    const int rating = Player().GetResAmount("Resource", "RATING");
+    for (int fight = 1; fight <= 2; ++fight) {
+        Player().SetStats(TotalCombats, fight);
+        CombatEndData result = KorvexStatics::GetCombatEndData(true, false);
+        CGame::I().AddCombatReward(result.LootBoxRewardItem);
+        CGame::I().AddCombatReward(&result.RatingReward);
+        EXPECT_EQ(result.LootBoxRewardItem->MaxAmount, fight - 1) << "the slot";
+    }
+    const Item& perWin = Configs::I().CombatRewards.DefaultRatingReward;
+    CGame::I().AddReward(perWin);
+    CGame::I().AddReward(perWin);
+
+    EXPECT_EQ(ToJson(Configs::I().CombatRewards), configured);
+    EXPECT_EQ(Player().GetResAmount("Resource", "RATING"),
+              rating + 2 * Configs::I().CombatRewards.GetRatingReward(1, true).Amount + 2 * perWin.Amount);
+}
+
 TEST_F(GameRootTest, BoxesBecomeReadyOnlyInTheLobby) {
     StartGame();
     const auto box = Boxes().GetMyBox(WinBox("COMMON"));
