@@ -149,7 +149,9 @@ void CombatGameMode::PlayerCarMoveRoutine() {
     if (std::exchange(CurrentPlayerMotorSpeedCoef, direction) != direction) UpdatePlayerCarDirectionMF(direction);
 }
 
+// A decided match keeps both cars stopped: neither a drag nor the autopilot switch drives the player's again.
 void CombatGameMode::UpdatePlayerCarDirectionMF(float mf) {
+    if (!m_undecided) return;
     if (Car* car = CState->GetCar(CombatState::Player)) car->DirectionMF(mf);
 }
 

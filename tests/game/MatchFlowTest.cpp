@@ -1,6 +1,7 @@
 #include "game/Combat/Car.h"
+#include "game/Combat/CarMoveInput.h"
 #include "game/Combat/CombatGameMode.h"
-#include "game/Combat/SpareParts/SparePartBase.h"
+#include "game/Combat/SpareParts/SparePartWheel.h"
 #include "game/Combat/UI/UICombat.h"
 #include "game/Combat/UI/UIProgressDot.h"
 #include "publisher/AdsHelper/AdsManager.h"
@@ -104,6 +105,24 @@ TEST_F(MatchFlowTest, NothingUndoesTheFirstPilotsFall) {
     EXPECT_EQ(Stat("TotalCombats"), 1);
     EXPECT_EQ(Stat("TotalWins"), 1);
     EXPECT_EQ(Rating(), Configs::I().CombatRewards.GetRatingReward(1, true).Amount);
+}
+
+TEST_F(MatchFlowTest, OnceDecidedNeitherADragNorTheAutopilotDrivesACarAgain) {
+    StartFight();
+    Mode().ToggleCarAutoMove();
+    DestroyPilot(CombatState::Opponent);
+
+    Mode().CMove->CurrentDeltaPos = {0.2f, 0};
+    Frame();
+    Mode().ToggleCarAutoMove();
+    Frame();
+    const Car& car = *Mode().CState->GetCar(CombatState::Player);
+    ASSERT_FALSE(car.ActiveParts.empty());
+    for (const SparePartBase* part : car.ActiveParts) {
+        if (const auto* wheel = dynamic_cast<const SparePartWheel*>(part)) {
+            EXPECT_EQ(wheel->WJoint->Motor.Speed, 0);
+        }
+    }
 }
 
 TEST_F(MatchFlowTest, ACarThatCannotFightSendsThePlayerBackWithNothing) {

@@ -147,6 +147,17 @@ TEST_F(MatchTest, StayingResumesAndLeavingCountsAFightWithNoReward) {
     EXPECT_EQ(LevelEvents().back(), R"(level_end{"lvl":1,"result":"left"})");
 }
 
+TEST_F(MatchTest, LeavingDuringTheStartDelayReportsTheStartBeforeTheEnd) {
+    StartInLobby();
+    TapWhenReady("Play");
+    WaitUntil("the start delay", [] { return CombatGameMode::Exist() && Mode().IsPaused(); });
+    TapWhenReady("Leave");
+    ASSERT_TRUE(Mode().IsPaused());
+    TapWhenReady("LeavePanel/Window/Exit");
+    WaitForScene("Lobby", 1);
+    EXPECT_THAT(LevelEvents(), ElementsAre(R"(level_start{"lvl":0})", R"(level_end{"lvl":1,"result":"left"})"));
+}
+
 TEST_F(MatchTest, DraggingSteersOnlyWithTheAutopilotOffAndTheSwitchesAreKept) {
     const auto travelWhileDragging = [&](float pixels) {
         const float from = Pilot(Player).Position().x;
