@@ -116,7 +116,7 @@ void MediationComp::Rewarded_OnAdDisplayFailed(const AdDetails& details, const A
 }
 
 void MediationComp::Rewarded_OnAdRewarded(const AdDetails& details) {
-    Trace("Rewarded_OnAdRewarded", details);
+    Trace(fmt::format("I got Rewarded_OnAdRewarded {} {} {}", details.Network, details.AdUnitId, details.Format));
     e_onFinishAds(true);
 }
 

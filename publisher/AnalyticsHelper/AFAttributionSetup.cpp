@@ -23,6 +23,10 @@ std::optional<int> ParseInt(std::string_view text) {
 
 }  // namespace
 
+std::string AFAttributionSetup::AF_ENCRKEY() {
+    return PublisherRecord::Key();
+}
+
 std::optional<ICDData> AFAttributionSetup::ICD_SAVED() {
     return PublisherRecord::Read<ICDData>(AF_ICD_DATA_SAVEKEY);
 }

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view AF_INTER_CD_PREFIX = "ICD";
     static constexpr const char* AF_ICD_DATA_SAVEKEY = "afattrdataset";
     static constexpr const char* AF_ROF_DATA_SAVEKEY = "afrofdataset";
+    /// The key that enciphers both records; the same as the play-time record's.
+    static std::string AF_ENCRKEY();
 
     /// The stored records. Storing none changes nothing.
     static std::optional<ICDData> ICD_SAVED();

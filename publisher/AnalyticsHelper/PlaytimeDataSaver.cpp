@@ -23,6 +23,10 @@ void PlaytimeData::Members(JsonRecord& json) {
     json("prevSessionsPlaytime", prevSessionsPlaytime);
 }
 
+std::string PlaytimeDataSaver::AM_ENCRKEY() {
+    return PublisherRecord::Key();
+}
+
 PlaytimeData PlaytimeDataSaver::SavedData() {
     return PublisherRecord::Read<PlaytimeData>(AM_PLAYTIME_DATA).value_or(PlaytimeData());
 }

@@ -25,6 +25,8 @@ struct PlaytimeData {
 class PlaytimeDataSaver : public Component {
 public:
     static constexpr const char* AM_PLAYTIME_DATA = "playtimedata";
+    /// The key that enciphers the record; the same as the pacing records'.
+    static std::string AM_ENCRKEY();
 
     /// The play clock: seconds of this run, whatever the time scale, without those in the background.
     static float TimeUnscaled() { return float(*s_clock); }

@@ -2,25 +2,20 @@
 
 namespace Velmora::PublisherRecord {
 
-namespace {
-
-/// The cipher's key for every record.
-std::string AM_ENCRKEY() {
+std::string Key() {
     return Assets::Setting("PUBLISHER_RECORD_KEY");
 }
-
-}  // namespace
 
 std::optional<std::string> ReadText(std::string_view key) {
     const std::string stored = Prefs().GetString(key);
     if (stored.empty()) return std::nullopt;
-    std::optional<std::string> json = XOREncryption::Decrypt(stored, AM_ENCRKEY());
+    std::optional<std::string> json = XOREncryption::Decrypt(stored, Key());
     if (!json) Log::Error("[Velmora] The record \"{}\" is damaged: it can't be deciphered", key);
     return json;
 }
 
 void WriteText(std::string_view key, std::string_view json) {
-    std::string enciphered = XOREncryption::Encrypt(json, AM_ENCRKEY());
+    std::string enciphered = XOREncryption::Encrypt(json, Key());
     if (!enciphered.empty()) Prefs().SetString(key, std::move(enciphered));
 }
 

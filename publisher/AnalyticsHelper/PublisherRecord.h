@@ -19,6 +19,9 @@ using NoxPlugin::XOREncryption::Encrypt;
 /// Enciphered JSON under a plain preference key. The cipher's key is a setting, the same on every install.
 namespace PublisherRecord {
 
+/// The cipher's key, four lowercase letters. Never log it.
+std::string Key();
+
 /// None when it is missing or empty; after an error line, also when it can't be deciphered.
 std::optional<std::string> ReadText(std::string_view key);
 void WriteText(std::string_view key, std::string_view json);

@@ -7,6 +7,7 @@
 #include "engine/UI/TextField.h"
 #include "framework/General/Persistence.h"
 #include "platform/Clock.h"
+#include "publisher/AnalyticsHelper/PlaytimeDataSaver.h"
 #include "tests/play/PlayTest.h"
 
 using namespace Engine;
@@ -100,6 +101,8 @@ TEST_F(ProtocolTest, AnswersCarryErrorsOnceAndRecordsAndServices) {
 
     NoxPlugin::Persistence::SaveEncryptedJson("Garage", R"({"cars":2})");
     EXPECT_EQ(Ask("record Garage")["value"]["cars"], 2);
+    Velmora::PlaytimeDataSaver::SetSavedData(Velmora::PlaytimeData{.intersCounter = 2});
+    EXPECT_EQ(Ask("record playtimedata")["value"]["intersCounter"], 2);
     const Json missing = Ask("record Shed");
     EXPECT_EQ(missing.at("value"), nullptr);
     EXPECT_EQ(missing["errors"], Json::array());

@@ -129,9 +129,19 @@ TEST_F(PacingTest, OnlyTheFirstLaunchsCampaignReplacesThePacing) {
 
 TEST_F(PacingTest, RecordsAreEncipheredJsonAndDamagedOnesReadAsMissing) {
     const std::string key = Assets::Setting("PUBLISHER_RECORD_KEY");
+    EXPECT_EQ(PlaytimeDataSaver::AM_ENCRKEY(), key);
+    EXPECT_EQ(AFAttributionSetup::AF_ENCRKEY(), key);
     PlaytimeDataSaver::SetSavedData(PlaytimeData{1, 2, 3.5});
     EXPECT_EQ(Velmora::XOREncryption::Decrypt(Prefs().GetString("playtimedata"), key),
               R"({"rewardsCounter":1,"intersCounter":2,"prevSessionsPlaytime":3.5})");
+    AFAttributionSetup::SetICD_SAVED(ICDData{.cooldownGeneral = 60, .generalCooldownPlaytimeRemained = 12.5f});
+    AFAttributionSetup::SetROF_SAVED(ROFData::ParseDataFromCampaignName("ROFS_netA_ROFE"));
+    EXPECT_EQ(
+        Velmora::XOREncryption::Decrypt(Prefs().GetString("afattrdataset"), key),
+        R"({"cooldownGeneral":60,"cooldownSession":0,"cooldownBetween":0,"tutorialRequired":false,)"
+        R"("generalStart":"0001-01-01T00:00:00","generalCooldownPlaytimeRemained":12.5,"tutorialCompleted":false})");
+    EXPECT_EQ(Velmora::XOREncryption::Decrypt(Prefs().GetString("afrofdataset"), key),
+              R"({"monetizationNetworks":["netA"]})");
 
     Prefs().SetString("playtimedata", "not Base64!");
     Prefs().SetString("afattrdataset", Velmora::XOREncryption::Encrypt(R"({"cooldownBetween":"x"})", key));

@@ -9,6 +9,9 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Pointer.h"
 #include "framework/General/Persistence.h"
+#include "publisher/AnalyticsHelper/AFAttributionSetup.h"
+#include "publisher/AnalyticsHelper/PlaytimeDataSaver.h"
+#include "publisher/AnalyticsHelper/PublisherRecord.h"
 #include "scenes/Catalogue.h"
 #include "standins/LocalServices.h"
 #include "tools/TimedDraw.h"
@@ -101,6 +104,12 @@ std::optional<double> Driver::Shot(const std::string& path) {
 }
 
 std::optional<std::string> Driver::Record(std::string_view key) const {
+    using Velmora::AFAttributionSetup, Velmora::PlaytimeDataSaver;
+    for (const std::string_view publisher :
+         {PlaytimeDataSaver::AM_PLAYTIME_DATA, AFAttributionSetup::AF_ICD_DATA_SAVEKEY,
+          AFAttributionSetup::AF_ROF_DATA_SAVEKEY}) {
+        if (key == publisher) return Velmora::PublisherRecord::ReadText(key);
+    }
     return NoxPlugin::Persistence::GetEncryptedJson(key);
 }
 

@@ -56,7 +56,7 @@ public:
     /// Draws the frame into a PNG file, and gives the milliseconds that drawing it takes once its pictures are loaded.
     /// None when the file can't be written.
     std::optional<double> Shot(const std::string& path);
-    /// The JSON text of an encrypted record, or none.
+    /// The JSON text of an encrypted record or of one of the publisher's, or none.
     std::optional<std::string> Record(std::string_view key) const;
 
     /// The scene's, then those kept across scenes; parents first.
