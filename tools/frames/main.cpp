@@ -1,5 +1,6 @@
 // Draws every frame of a lobby and of a fight between two full cars, as the window does, and prints how long the
-// frames take: the usual one, and the worst, where a first opening or a first shot would show as a hitch.
+// frames take: the usual one, and the worst, where a first opening or a first shot would show as a hitch. The first
+// frame of a fight stands apart, as the game draws it under the loading overlay.
 
 #include <algorithm>
 #include <chrono>
@@ -30,15 +31,17 @@ class Series {
 public:
     void Add(double milliseconds, double at) { m_frames.emplace_back(milliseconds, at); }
 
+    /// The first frame apart, and the worst of the others with its moment.
     void Print(std::string_view name) {
-        std::vector<std::pair<double, double>> sorted = m_frames;
+        const double first = m_frames.front().first;
+        std::vector<std::pair<double, double>> sorted(m_frames.begin() + 1, m_frames.end());
         std::ranges::sort(sorted);
         const auto quantile = [&](double share) { return sorted[size_t(double(sorted.size() - 1) * share)].first; };
-        fmt::print(R"({{"series": {}, "frames": {}, "median_ms": {:.2f}, "p99_ms": {:.2f}, "max_ms": {:.2f}, )"
-                   R"("max_at": {:.2f}}})"
+        fmt::print(R"({{"series": {}, "frames": {}, "first_ms": {:.2f}, "median_ms": {:.2f}, "p99_ms": {:.2f}, )"
+                   R"("max_ms": {:.2f}, "max_at": {:.2f}}})"
                    "\n",
-                   ToJson(std::string(name)), sorted.size(), quantile(0.5), quantile(0.99), sorted.back().first,
-                   sorted.back().second);
+                   ToJson(std::string(name)), m_frames.size(), first, quantile(0.5), quantile(0.99),
+                   sorted.back().first, sorted.back().second);
         std::fflush(stdout);
         m_frames.clear();
     }
