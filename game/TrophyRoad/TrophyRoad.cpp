@@ -36,8 +36,9 @@ void TrophyRoad::ClaimReward(int RewardIndex) {
     if (!Progress || RewardIndex <= Progress->ClaimedReward || RewardIndex > Progress->CurrentLevel) return;
     if (!Progress->GetReward(RewardIndex)) return;
 
-    // A claim marks the levels below it too, so their rewards come with it.
-    for (int level = Progress->ClaimedReward + 1; level <= RewardIndex; ++level) {
+    // A claim marks the levels below it too, so their rewards come with it. A damaged save may hold an index far
+    // below the first level.
+    for (int level = std::max(Progress->ClaimedReward + 1, 0); level <= RewardIndex; ++level) {
         if (const Item* reward = Progress->GetReward(level); reward && CGame::Exist()) CGame::I().AddReward(reward);
     }
     Progress->ClaimReward(RewardIndex);

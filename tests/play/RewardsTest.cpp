@@ -246,6 +246,24 @@ TEST_F(RewardsTest, RevealsWaitTheirTurnAndLeaveNoCardBehind) {
     EXPECT_EQ(Cards("RewardPanel"), Parts{});
 }
 
+TEST_F(RewardsTest, CardsPopInOneByOneAndOKComesAfterSixAtMost) {
+    EnterLobby();
+    const auto grows = [](const Object& object) { return object.LocalScale().x > 0; };
+    // Cards start every half second from 0.5 s; OK starts after the last, or at 3 s.
+    for (const auto& [cards, okStarts] : {std::pair{0, 0.5}, {2, 1.5}, {7, 3.0}}) {
+        SCOPED_TRACE(cards);
+        LobbyGameMode::I().UI->ShowLootboxReward(std::vector(cards, Item{"WHEEL", "2", 1}));
+        Wait(okStarts - 0.05);
+        EXPECT_FALSE(grows(Get("Reveal/OK")));
+        Wait(0.15);
+        EXPECT_TRUE(grows(Get("Reveal/OK")));
+        const auto shown = FindAll("Reveal/Items/Card");
+        ASSERT_EQ(std::ssize(shown), cards);
+        EXPECT_EQ(std::ranges::count_if(shown, [&](const Object* card) { return grows(*card); }), std::min(cards, 6));
+        Collect();
+    }
+}
+
 TEST_F(RewardsTest, TheLargestBoxFitsOnTheScreen) {
     EnterLobby();  // 16:9 has the least room both ways
     const int most = std::ranges::max(Boxes().Data->LootBoxes, {}, &FLootBox::RewardAmount).RewardAmount;

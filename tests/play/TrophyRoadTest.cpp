@@ -1,8 +1,14 @@
+#include <chrono>
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/UI/Slider.h"
+#include "framework/General/Persistence.h"
 #include "game/Configs/Configs.h"
 #include "game/General/CGame.h"
+#include "game/Lobby/LobbyGameMode.h"
+#include "game/TrophyRoad/TrophyRoad.h"
 #include "tests/play/PlayTest.h"
 
 using namespace Korvex;
@@ -91,6 +97,19 @@ TEST_F(TrophyRoadTest, AClaimGrantsEveryDueRewardOnceAlsoAcrossARestart) {
     TapReward(2);
     EXPECT_EQ(Gained, Lines{});
     EXPECT_EQ(CGame::I().MyUser->GetResAmount("WHEEL", "5"), 2);
+}
+
+TEST_F(TrophyRoadTest, ADamagedClaimIndexCountsAsNothingClaimed) {
+    StartWithRating(130);
+    Persistence::SaveEncrypted("Road_RwdIndex", INT_MIN);
+    StartAgain();
+    EXPECT_TRUE(HasBadge());
+
+    const auto started = std::chrono::steady_clock::now();
+    LobbyGameMode::I().TRoad->ClaimReward(2);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_EQ(Gained, (Lines{"WHEEL 5 +2", "ARMOR 9 +1"}));
+    EXPECT_EQ(Record("Road_RwdIndex"), 2);
 }
 
 TEST_F(TrophyRoadTest, ItFollowsTheRatingUpAtOnceAndDownAtTheNextVisit) {
