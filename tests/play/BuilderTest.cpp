@@ -185,6 +185,7 @@ TEST_F(BuilderTest, MarksFollowTheStartATakeOffAndAShift) {
     Open({{"PILOT_1", {3, 1}}, {"ARMOR_2", {4, 1}}, {"WHEEL_1", {4, 0}}, {"ARMOR_4", {0, 4}}});
     EXPECT_THAT(Marked(), ElementsAre("ARMOR_4"));
     Carry(At(4, 1), OffTheGrid);
+    EXPECT_THAT(Marked(), UnorderedElementsAre("ARMOR_4", "WHEEL_1"));
     Tap("ShiftRight");
     EXPECT_THAT(Marked(), UnorderedElementsAre("ARMOR_4", "WHEEL_1"));
     Carry(At(Entry("ARMOR_2")), At(5, 1));
@@ -266,6 +267,7 @@ TEST_F(BuilderTest, TheListFollowsTheInventoryInOrderOfRarityAndScrolls) {
     ItemStore& inventory = *CGame::I().MyUser->Data->Inv;
     inventory.Add({{"WHEEL", "4", 2}, {"WHEEL", "2", 1}, {"Resource", "RATING", 1}, {"WHEEL", "1", 1}});
     inventory.Remove(Item{"WHEEL", "4", 1});
+    EXPECT_FALSE(Constructor::I().GetUnequippedItems()->Get("Resource", "RATING")) << "a resource is no spare part";
     EXPECT_EQ(TextOf("NewParts"), "2");
     TapWhenReady("CarTapArea");
 
