@@ -59,14 +59,17 @@ const char* ShotsFolder() {
     return std::getenv("KORVEX_SHOTS");
 }
 
-/// 16:9 has the least room both ways.
+/// 16:9 has the least room both ways. Pictures are taken at the design height, so that they show sizes as designed.
 std::vector<Setting> Settings() {
     std::vector<Setting> settings;
     for (const char* language : {"en", "ru"}) {
-        settings.push_back({language, "16x9", 1280, 720});
-        if (!ShotsFolder()) continue;
-        settings.push_back({language, "4x3", 1024, 768});
-        settings.push_back({language, "21x9", 1680, 720});
+        if (!ShotsFolder()) {
+            settings.push_back({language, "16x9", 1280, 720});
+            continue;
+        }
+        settings.push_back({language, "4x3", 1440, 1080});
+        settings.push_back({language, "16x9", 1920, 1080});
+        settings.push_back({language, "21x9", 2520, 1080});
     }
     return settings;
 }
@@ -223,6 +226,9 @@ TEST_P(TourTest, Workshop) {
     TapWhenReady("BoxInfo/Window/Close");
     TapWhenReady("Achievements");
     StopAt("achievements", "AchievementList");
+    const Rect list = *Game->RectOf(Get("AchievementList/Window/List"));
+    for (int drag = 0; drag < 3; ++drag) Drag(list.Center() + Vec2{0, 200}, list.Center() - Vec2{0, 200});
+    StopAt("achievements_end", "AchievementList");
     TapWhenReady("AchievementList/Window/Close");
 
     TapWhenReady("CarTapArea");
