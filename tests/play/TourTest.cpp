@@ -170,14 +170,16 @@ private:
         if (const auto* image = object.Get<Image>(); image && image->Enabled() && image->Tint.a > 0) {
             if (!image->Picture && image->Fitting != Image::Fit::Plain) return "has no picture";
         }
+        const Rect screen = Grown({{}, Screen::Size()}, Margins::All(1));
+        const bool cut = Union(screen, object.WorldRect()).Size() != screen.Size();
+        // Anywhere in its bobbing, a hint's finger is seen whole.
+        if (object.Name == "Finger" && cut) return "is cut by the edge of the screen";
         if (!object.Get<TapListener>() && !object.Get<UIDragNDrop>()) return {};
 
         const Vec2 size = object.Size() * scale;
         if (Game->Reachable(object) && std::min(size.x, size.y) < theme::MinTouchSize - 0.5f) {
             return fmt::format("is only {:.0f}×{:.0f} px", size.x, size.y);
         }
-        const Rect screen = Grown({{}, Screen::Size()}, Margins::All(1));
-        const bool cut = Union(screen, object.WorldRect()).Size() != screen.Size();
         return cut && !object.GetInParents<ScrollView>() ? "is off the screen" : "";
     }
 };
