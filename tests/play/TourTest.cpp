@@ -23,7 +23,7 @@
 //
 //     KORVEX_SHOTS=some/folder build/play_tests --gtest_filter='*Tour*'
 //
-// makes the tour at 4:3 and 21:9 too, and saves a picture of each stop in that folder.
+// makes the tour at 4:3, 16:9 and 21:9, 1080 pixels high, and saves a picture of each stop in that folder.
 
 using namespace Korvex;
 
