@@ -31,7 +31,9 @@ void BuildProgress(UIAchievementEntry& entry) {
     };
     entry.m_title = line("Name", theme::Heading.Sized(44), 62, 54);
     entry.m_title->Wrap = false;
-    entry.m_description = line("Description", theme::Body.Sized(30).Tinted(theme::Paper), 8, 62);
+    // One line, shrunk if need be: two would crowd the title and the bar.
+    entry.m_description = line("Description", theme::Body.Sized(30).Tinted(theme::Paper), 8, 54);
+    entry.m_description->Wrap = false;
 
     Object& bar = ui::Bar(column, "Bar", {400, 48}, theme::Blue).At(Anchor::Center, {0, -52});
     entry.m_progressSlider = bar.Get<Slider>();

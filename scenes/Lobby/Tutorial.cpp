@@ -41,7 +41,8 @@ Object& Hint(Object& parent, std::string name, Object& target, std::string text,
     Object& bubble =
         ui::Bubble(hint, "Bubble", std::move(text), {470, 140}, tailSide).Pivoted(tailSide).At(side, offset);
     ui::Pulse(bubble, 0.03f, 1.2f);
-    ui::Bob(Finger(hint, 130).At({0.8f, 0.4f}, {0, 10}), {22, -26}, 0.8f);
+    // It presses in towards its tip, so that a target in a corner of the screen keeps it whole.
+    ui::Bob(Finger(hint, 130).At({0.75f, 0.6f}), {-22, 26}, 0.8f);
     return hint;
 }
 

@@ -23,7 +23,7 @@
 //
 //     KORVEX_SHOTS=some/folder build/play_tests --gtest_filter='*Tour*'
 //
-// makes the tour at 4:3 and 21:9 too, and saves a picture of each stop in that folder.
+// makes the tour at 4:3, 16:9 and 21:9, 1080 pixels high, and saves a picture of each stop in that folder.
 
 using namespace Korvex;
 
@@ -59,14 +59,17 @@ const char* ShotsFolder() {
     return std::getenv("KORVEX_SHOTS");
 }
 
-/// 16:9 has the least room both ways.
+/// 16:9 has the least room both ways. Pictures are taken at the design height, so that they show sizes as designed.
 std::vector<Setting> Settings() {
     std::vector<Setting> settings;
     for (const char* language : {"en", "ru"}) {
-        settings.push_back({language, "16x9", 1280, 720});
-        if (!ShotsFolder()) continue;
-        settings.push_back({language, "4x3", 1024, 768});
-        settings.push_back({language, "21x9", 1680, 720});
+        if (!ShotsFolder()) {
+            settings.push_back({language, "16x9", 1280, 720});
+            continue;
+        }
+        settings.push_back({language, "4x3", 1440, 1080});
+        settings.push_back({language, "16x9", 1920, 1080});
+        settings.push_back({language, "21x9", 2520, 1080});
     }
     return settings;
 }
@@ -167,14 +170,16 @@ private:
         if (const auto* image = object.Get<Image>(); image && image->Enabled() && image->Tint.a > 0) {
             if (!image->Picture && image->Fitting != Image::Fit::Plain) return "has no picture";
         }
+        const Rect screen = Grown({{}, Screen::Size()}, Margins::All(1));
+        const bool cut = Union(screen, object.WorldRect()).Size() != screen.Size();
+        // Anywhere in its bobbing, a hint's finger is seen whole.
+        if (object.Name == "Finger" && cut) return "is cut by the edge of the screen";
         if (!object.Get<TapListener>() && !object.Get<UIDragNDrop>()) return {};
 
         const Vec2 size = object.Size() * scale;
         if (Game->Reachable(object) && std::min(size.x, size.y) < theme::MinTouchSize - 0.5f) {
             return fmt::format("is only {:.0f}×{:.0f} px", size.x, size.y);
         }
-        const Rect screen = Grown({{}, Screen::Size()}, Margins::All(1));
-        const bool cut = Union(screen, object.WorldRect()).Size() != screen.Size();
         return cut && !object.GetInParents<ScrollView>() ? "is off the screen" : "";
     }
 };
@@ -223,6 +228,9 @@ TEST_P(TourTest, Workshop) {
     TapWhenReady("BoxInfo/Window/Close");
     TapWhenReady("Achievements");
     StopAt("achievements", "AchievementList");
+    const Rect list = *Game->RectOf(Get("AchievementList/Window/List"));
+    for (int drag = 0; drag < 3; ++drag) Drag(list.Center() + Vec2{0, 200}, list.Center() - Vec2{0, 200});
+    StopAt("achievements_end", "AchievementList");
     TapWhenReady("AchievementList/Window/Close");
 
     TapWhenReady("CarTapArea");
