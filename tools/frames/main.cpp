@@ -1,6 +1,6 @@
 // Draws every frame of a lobby and of a fight between two full cars, as the window does, and prints how long the
-// frames take: the usual one, and the worst, where a first opening or a first shot would show as a hitch. The first
-// frame of a fight stands apart, as the game draws it under the loading overlay.
+// frames take: the usual one, and the worst, where a first opening or a first shot would show as a hitch. The start of
+// a fight stands apart, as the game draws it under the fading loading overlay.
 
 #include <algorithm>
 #include <chrono>
@@ -84,19 +84,24 @@ void DrawFight(StandIns::HeadlessDevice::Options device) {
     StandIns::HeadlessDevice headless(device);
     Runtime game(headless);
     ProvingGround ground(headless, game);
-    // As in the game, the pictures load during the screens before the fight.
+    // As in the game, the pictures load during the screens before the fight: the title, the lobby and the builder.
     Engine::AssetLibrary::Get().PreloadSprites();
-    for (int i = 0; i < 2 * Tools::Driver::FramesPerSecond; ++i) game.Draw();
+    for (int i = 0; i < 8 * Tools::Driver::FramesPerSecond; ++i) game.Draw();
 
     const CarBlueprintsConfig* pool = ground.ShippedSets()[1];
     const auto largest = std::ranges::max(pool->Data, {}, [](const auto& car) { return car->PartsShort.size(); });
-    Series series;
-    ground.AfterFrame = [&](float seconds) { series.Add(Milliseconds([&] { game.Draw(); }), seconds); };
+    // The first half second is drawn under the fading overlay, while the cars land.
+    constexpr float Landing = 0.5f;
+    Series landing, fight;
+    ground.AfterFrame = [&](float seconds) {
+        (seconds < Landing ? landing : fight).Add(Milliseconds([&] { game.Draw(); }), seconds);
+    };
     const ProvingGround::Match match = ground.Fight(*largest, *largest);
     fmt::print(R"({{"fight": {}, "parts": {}, "seconds": {:.1f}, "frame_ms": {:.3f}, "frame_p99_ms": {:.3f}}})"
                "\n",
                ToJson(largest->UID), largest->PartsShort.size(), match.Seconds, match.FrameMs, match.FrameP99Ms);
-    series.Print("fight_drawing");
+    landing.Print("fight_landing");
+    fight.Print("fight");
 }
 
 }  // namespace
