@@ -20,7 +20,8 @@ class FillsTheStage : public Component {
     void OnLateUpdate() override {
         const auto& grid = Owner().Require<GridLayout>();
         const int cards = std::max(int(Owner().ChildCount()), 1);
-        const Vec2 cells{float(std::min(cards, grid.Columns)), float((cards - 1) / grid.Columns + 1)};
+        const int rows = (cards - 1) / grid.Columns + 1;
+        const Vec2 cells{float(std::min(cards, grid.Columns)), float(rows)};
         const Vec2 size = (grid.CellSize + grid.Spacing) * cells - grid.Spacing;
         Owner().SetLocalScale(std::min({LargestScale, Room.x / size.x, Room.y / size.y}));
     }

@@ -7,7 +7,7 @@ namespace {
 
 struct WatchEverything : TaskImplementationFactory {
     std::unique_ptr<ATaskImplementation> GetImplementation(const std::shared_ptr<FTask>& task) override {
-        return std::make_unique<ATaskImplementation>(std::move(task));
+        return std::make_unique<ATaskImplementation>(task);
     }
 };
 

@@ -209,7 +209,8 @@ TEST_F(BuilderTest, AFullCarIsShiftedInOneCommitAndClearedDownToItsPilot) {
     std::vector<Placed> car;
     Lines shifted;
     for (int i = 0; i < (FCar::Columns - 1) * FCar::Rows; ++i) {
-        const auto& [name, cell] = car.emplace_back(i ? "ARMOR_2" : "PILOT_1", Vec2Int{i / FCar::Rows, i % FCar::Rows});
+        const auto& [name, cell] =
+            car.emplace_back(Placed{i ? "ARMOR_2" : "PILOT_1", {i / FCar::Rows, i % FCar::Rows}});
         shifted.push_back(fmt::format("{}@0 {},{}", name, cell.x + 1, cell.y));
     }
     Open(car);

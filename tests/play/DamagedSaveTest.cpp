@@ -70,7 +70,8 @@ protected:
         std::string Key, Description;
         Edit Damage;
     };
-    struct Stored {
+    // The check can't see that moving a JSON value never throws.
+    struct Stored {  // NOLINT(bugprone-exception-escape)
         std::string Text, CipherKey;
         Json Value;
     };

@@ -270,6 +270,7 @@ TEST_P(TourTest, Rewards) {
     const std::vector<Item> loot{
         {"ARMOR", "4", 3}, {"WEAPON", "1_2", 1}, {"WEAPON", "3_2", 1}, {"WHEEL", "4", 2}, {"WEAPON", "2_3", 1}};
     std::vector<Item> cards;
+    cards.reserve(most);
     for (int card = 0; card < most; ++card) cards.push_back(loot[card % loot.size()]);
     LobbyGameMode::I().UI->ShowLootboxReward(cards);
     StopAt("reveal_most", "Reveal/OK", 1.5 + 0.5 * most);

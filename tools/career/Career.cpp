@@ -110,7 +110,7 @@ Career::Fight Career::PlayFight() {
     }
     Snapshot("lobby");
     Press("Play");
-    const Fight fight = WatchFight();
+    Fight fight = WatchFight();
     LeaveEndScreen();
     return fight;
 }

@@ -73,6 +73,7 @@ std::vector<FSparePart> PlainCar(Parts owned) {
     const Vec2Int seat{columns > 3 ? back + 1 : back, 1};
 
     std::vector<Vec2Int> cells;
+    cells.reserve(count);
     for (int i = 0; i < count; ++i) cells.push_back({Front - i % columns, 1 + i / columns});
     const int roofBack = cells.back().x;
     std::erase(cells, seat);
