@@ -1,3 +1,4 @@
+#include "engine/Physics/Body.h"
 #include "framework/Utils/JsonRecord.h"
 #include "game/Combat/CombatGameMode.h"
 #include "game/Combat/SpareParts/Weapon/HoldWhilePaused.h"
@@ -125,6 +126,40 @@ TEST_F(BalanceTest, AShotWaitsOutAPauseAndThenFliesOn) {
     };
     Ground.Alone(Drawn({"PILOT_1 WEAPON_2_3"}), 1);
     EXPECT_TRUE(paused);
+}
+
+/// Every balance figure stands on this: the same seed plays the same match, whatever the wall clock says.
+using ReplayTest = EngineTest;
+
+TEST_F(ReplayTest, AMatchPlaysTheSameTwiceFromOneSeed) {
+    struct Outcome {
+        std::optional<int> Winner;
+        float Seconds = 0;
+        std::vector<std::tuple<std::string, Vec2, float>> Poses;  // of every body, in the order of the tree
+    };
+    const auto play = [&] {
+        ProvingGround ground(*Device, *Game);
+        // Guns that spread at random, a rocket, dynamite and saws.
+        const CarBlueprintsConfig& pool = *Configs::I().Opponents.AllEnemyCarsAvailable;
+        const ProvingGround::Match match = ground.Fight(*pool.Get("Watchtower"), *pool.Get("Sapper"));
+        Outcome outcome{match.Winner, match.Seconds, {}};
+        for (const Body* body : Scenes::Root().GetAllInChildren<Body>()) {
+            outcome.Poses.emplace_back(body->Owner().Path(), body->Owner().Position(), body->Owner().Rotation());
+        }
+        return outcome;
+    };
+
+    const Outcome first = play();
+    Restart(3600);
+    const Outcome second = play();
+    ASSERT_TRUE(first.Winner);
+    EXPECT_GT(first.Poses.size(), 20u);
+    EXPECT_EQ(second.Winner, first.Winner);
+    EXPECT_EQ(second.Seconds, first.Seconds);
+    ASSERT_EQ(second.Poses.size(), first.Poses.size());
+    for (size_t i = 0; i < first.Poses.size(); ++i) {
+        EXPECT_EQ(second.Poses[i], first.Poses[i]) << std::get<0>(first.Poses[i]);
+    }
 }
 
 }  // namespace
