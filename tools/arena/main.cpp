@@ -73,7 +73,7 @@ std::vector<FCarShort> ReadCars(const std::string& path) {
     return *cars;
 }
 
-void PrintFight(ProvingGround& ground, const FCarShort& left, const FCarShort& right) {
+ProvingGround::Match PrintFight(ProvingGround& ground, const FCarShort& left, const FCarShort& right) {
     const ProvingGround::Match match = ground.Fight(left, right);
     fmt::print(R"({{"left": {}, "right": {}, "winner": {}, "seconds": {:.2f}, "lull": {:.2f}, "flex": {:.3f}, )"
                R"("spiked": {}, "escaped": {}, )"
@@ -83,18 +83,43 @@ void PrintFight(ProvingGround& ground, const FCarShort& left, const FCarShort& r
                match.Seconds, match.Lull, match.Flex, match.Spiked, match.Escaped, match.FrameMs, match.FrameP99Ms,
                match.SolverMs, match.BuildMs);
     std::fflush(stdout);
+    return match;
+}
+
+/// What tells a good roster: every match decided, and decided by the weapons rather than by waiting for the walls.
+void PrintSummary(const std::vector<ProvingGround::Match>& matches) {
+    if (matches.empty()) return;
+    std::vector<float> seconds;
+    float longestLull = 0, flex = 0;
+    for (const auto& match : matches) {
+        seconds.push_back(match.Seconds);
+        longestLull = std::max(longestLull, match.Lull);
+        flex = std::max(flex, match.Flex);
+    }
+    std::ranges::sort(seconds);
+    const auto count = [&](auto test) { return std::ranges::count_if(matches, test); };
+    constexpr float LongLull = 8;  // seconds
+    fmt::print(R"({{"matches": {}, "undecided": {}, "longest": {:.2f}, "median": {:.2f}, "lulls_of_8_s": {}, )"
+               R"("longest_lull": {:.2f}, "spiked": {}, "escaped": {}, "flex": {:.3f}}})"
+               "\n",
+               matches.size(), count([](const auto& match) { return !match.Winner; }), seconds.back(),
+               seconds[seconds.size() / 2], count([&](const auto& match) { return match.Lull >= LongLull; }),
+               longestLull, count([](const auto& match) { return match.Spiked; }),
+               count([](const auto& match) { return match.Escaped; }), flex);
 }
 
 void PrintAllFights(ProvingGround& ground) {
+    std::vector<ProvingGround::Match> matches;
     for (const CarBlueprintsConfig* set : ground.ShippedSets()) {
         for (const auto& [bucket, cars] : set->TableByPartsCount) {
             for (const auto& left : cars) {
                 for (const auto& right : cars) {
-                    if (left != right) PrintFight(ground, *left, *right);
+                    if (left != right) matches.push_back(PrintFight(ground, *left, *right));
                 }
             }
         }
     }
+    PrintSummary(matches);
 }
 
 void Run(Arguments arguments) {
