@@ -264,7 +264,7 @@ void CombatGameMode::OnCombatEndOKClick() {
 }
 
 void CombatGameMode::OnADInterResult(bool) {
-    Loader->Show([this] { LeaveScene(); });
+    Loader->Show({this, &CombatGameMode::LeaveScene});
 }
 
 // All in one frame, and so in one commit: a game that is killed has granted both rewards or neither.

@@ -90,7 +90,7 @@ void CGame::LBCtr_EventOnInitDone(const FLootBoxStore&) {
 
     const auto enterLobby = [] { LoadScene(Constants::Scenes::LOBBY); };
     if (auto* overlay = Scenes::Find<UILoaderBetween>()) {
-        overlay->Show(enterLobby);
+        overlay->Show({this, enterLobby});
     } else {
         enterLobby();
     }

@@ -109,7 +109,7 @@ void LobbyGameMode::LoadCombat() {
     if (ConstructorController && !ConstructorController->HasPilot()) return ToggleConstructionMode(true);
     if (std::exchange(m_leaving, true)) return;
     const auto load = [] { CGame::LoadScene(Constants::Scenes::COMBAT); };
-    Loader ? Loader->Show(load) : load();
+    Loader ? Loader->Show({this, load}) : load();
 }
 
 Task LobbyGameMode::ShowRatingVFX(std::optional<Item> RatingItem) {

@@ -105,8 +105,7 @@ Routine UICombatEnd::ShowOpenForAdPanel(std::string boxUID) {
     if (CombatGameMode::I().IsLeavingScene()) co_return;  // a quick OK has answered already
 
     SpawnPanel<UILootboxesFullPanel>(*this, FullSlotsPanelRef, &Owner(), [this, boxUID](UILootboxesFullPanel& panel) {
-        panel.ShowPanel(LootBoxFillImage->Picture, bHasSlotsAvailable, boxUID,
-                        [this](bool bSuccess) { OnClosedPanel(bSuccess); });
+        panel.ShowPanel(LootBoxFillImage->Picture, bHasSlotsAvailable, boxUID, {this, &UICombatEnd::OnClosedPanel});
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "engine/UI/Button.h"
 #include "framework/UI/UIShowHideElement.h"
 #include "game/Combat/UI/UIRouletteSector.h"
@@ -10,7 +11,7 @@ namespace Korvex {
 /// declining wins nothing. One showing gives one result.
 class UIRewardRoulette : public Component {
 public:
-    using OnRouletteStop = std::function<void(const std::optional<Item>&)>;
+    using OnRouletteStop = Callback<const std::optional<Item>&>;
 
     Ref<UIShowHideElement> ShowHideHere;
     Ref<Object> PossibleRewardsParent;
