@@ -12,15 +12,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float RoadSeconds = 1;
-constexpr float Beat = 0.5f;  // seconds of every other animation and pause
-constexpr float BoxPunch = 0.25f;
-constexpr float WastedStartScale = 2;
-
-}  // namespace
-
 void UICombatEnd::Show(const CombatEndData& data) {
     bHasSlotsAvailable = CGame::Exist() ? CGame::I().LBCtr->FreeSlotIndex() >= 0 : Random::Range(0, 2) == 0;
     Owner().SetActive(true);

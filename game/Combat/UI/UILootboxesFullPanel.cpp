@@ -7,12 +7,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float CancelGrowSeconds = 0.25f;
-
-}  // namespace
-
 void UILootboxesFullPanel::ShowPanel(const Sprite* lbSprite, bool bHasSlotsAvailable, std::string boxUID,
                                      Callback onClosedPanelAction) {
     FullSlotsBGTitle->SetActive(!bHasSlotsAvailable);

@@ -18,6 +18,7 @@ public:
     Ref<Button> AdButton;
     std::string RewardPanelRef;  // the address of a `UILootboxRewardPanel`
     float NegativeButtonShowDealySec = 2;
+    float CancelGrowSeconds = 0.25f;
 
     /// An advert that fails closes the pop-up without a call back.
     void ShowPanel(const Sprite* lbSprite, bool bHasSlotsAvailable, std::string boxUID, Callback onClosedPanelAction);

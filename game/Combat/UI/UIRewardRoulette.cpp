@@ -11,10 +11,7 @@ namespace Korvex {
 
 namespace {
 
-constexpr float HalfSweep = 90;                         // degrees from the middle to either end
-constexpr float OuterScale = 0.75f, OuterDistance = 3;  // of the sector that many places from the middle
-constexpr float LoseGrowSeconds = 0.25f;
-constexpr float RevealSeconds = 2, PickShare = 0.75f;
+constexpr float HalfSweep = 90;  // degrees from the middle to either end
 
 const std::vector<Item>& PossibleRewards() {
     static const std::vector<Item> none;

@@ -26,6 +26,10 @@ public:
     std::vector<Ref<UIRouletteSector>> Sectors;
     Ref<Button> StopButton, LoseButton;
 
+    float LoseGrowSeconds = 0.25f;
+    float OuterScale = 0.75f, OuterDistance = 3;  // of the sector that many places from the middle
+    float RevealSeconds = 2, PickShare = 0.75f;   // of the reveal, the picked sector's animation
+
     void Show(OnRouletteStop callback);
     void Hide();
 

@@ -5,12 +5,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float KnobTravel = 40, KnobSeconds = 0.3f;  // to either side of the middle
-
-}  // namespace
-
 void UIToggleCarsUIButton::OnStart() {
     if (CombatGameMode::Exist()) ToggleToggle(CombatGameMode::bShowCarsHealth());
 }
