@@ -11,6 +11,7 @@ class UIToggleCarsUIButton : public UIButtonClick {
 public:
     Ref<Image> ToggleImage;  // the knob
     Color EnableColor, DisableColor;
+    Ref<Image> OnIcon, OffIcon;  // what the switch shows in each state, when there are two icons
 
     void OnButtonClick() override;
     /// Only changes how it looks.
