@@ -17,6 +17,8 @@ void UIToggleCarsUIButton::OnButtonClick() {
 
 void UIToggleCarsUIButton::ToggleToggle(bool bOn) {
     ToggleImage->Tint = bOn ? EnableColor : DisableColor;
+    if (OnIcon) OnIcon->SetEnabled(bOn);
+    if (OffIcon) OffIcon->SetEnabled(!bOn);
     Tweens::MoveAnchored(ToggleImage->Owner(), {bOn ? KnobTravel : -KnobTravel, 0}, KnobSeconds);
 }
 
