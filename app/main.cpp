@@ -2,10 +2,10 @@
 #include <exception>
 
 #include "app/DesktopDevice.h"
-#include "platform/Desktop/SdlInput.h"
 #include "engine/Assets/AssetLibrary.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Runtime.h"
+#include "platform/Desktop/SdlInput.h"
 #include "scenes/Catalogue.h"
 
 namespace {
