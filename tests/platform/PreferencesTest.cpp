@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +51,8 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         return Owned<sqlite3, sqlite3_close>(connection);
     }
+
+    static constexpr int CannotMount = 77;  // a child's exit status
 
     /// Gives the child's wait status.
     static int InChildProcess(const std::function<void()>& work) {
@@ -240,6 +244,84 @@ TEST_F(PreferencesTest, ReadOnlyStoreIsPlayedFromAndSavedToOnceWritable) {
             }
             EXPECT_EQ(StoredCoins(), 6);
         }
+    };
+    EXPECT_EQ(InChildProcess(play), 0);
+}
+
+TEST_F(PreferencesTest, FullDiskIsSaidPlainlyAndThePlayIsSavedOnceThereIsRoom) {
+    StoreCoins(5);
+    const std::string saved = ReadFile(File);
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "full at the start" : "full during play");
+        const int status = InChildProcess([&] {
+            // A small disk of this process's own, which no other process sees and which goes with it.
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", FolderPath.c_str(), "tmpfs", 0, "size=256k") != 0) {
+                _exit(CannotMount);
+            }
+            WriteFile(File, saved);
+            const std::string filler = Folder.File("filler");
+            const auto fill = [&] {
+                std::ofstream out(filler, std::ios::binary);
+                for (int chunk = 0; chunk < 1000 && out; ++chunk) out << std::string(4096, 'f') << std::flush;
+            };
+            if (atStart) fill();
+            std::optional<SqlitePreferences> prefs;
+            ASSERT_NO_THROW(prefs.emplace(Folder));
+            EXPECT_EQ(prefs->GetInt("coins", 0), 5);
+            prefs->SetString("garage", std::string(50'000, 'h'));
+            if (!atStart) {
+                prefs->Commit();
+                fill();
+            }
+            prefs->SetInt("coins", 6);
+            for (int frame = 0; frame < 3; ++frame) prefs->Commit();
+            EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
+            fs::remove(filler);
+            prefs->Commit();
+            prefs.reset();
+            EXPECT_EQ(StoredCoins(), 6);
+            EXPECT_EQ(SqlitePreferences(Folder).GetString("garage"), std::string(50'000, 'h'));
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == CannotMount) GTEST_SKIP() << "needs to mount a small disk";
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST_F(PreferencesTest, SecondCopyIsRefusedWhateverTheFolderAllows) {
+    constexpr uid_t Nobody = 65534;  // permissions don't hold for root
+    const std::string path = Home.Path() + "/shared";
+    fs::permissions(Home.Path(), fs::perms::all);
+    fs::create_directory(path);
+    if (geteuid() == 0 && chown(path.c_str(), Nobody, Nobody) != 0) GTEST_SKIP() << "needs a user besides root";
+
+    const auto play = [&] {
+        ASSERT_TRUE(geteuid() != 0 || setuid(Nobody) == 0);
+        using enum fs::perms;
+        const fs::perms writtenNotRead = owner_write | owner_exec, readNotWritten = owner_read | owner_exec;
+        const std::pair<fs::perms, fs::perms> whenFirstAndSecondStart[] = {
+            {writtenNotRead, writtenNotRead},
+            {readNotWritten, readNotWritten},
+            {owner_all, writtenNotRead},
+            {writtenNotRead, owner_all},
+        };
+        for (const auto& [first, second] : whenFirstAndSecondStart) {
+            fs::permissions(path, first);
+            const DataFolder running(path);
+            fs::permissions(path, second);
+            EXPECT_THROW(DataFolder{path}, std::runtime_error) << int(first) << " " << int(second);
+        }
+
+        // A folder that can be written but not read is played in as any other.
+        fs::permissions(path, writtenNotRead);
+        for (const int coins : {5, 6}) {
+            const DataFolder folder(path);
+            SqlitePreferences prefs(folder);
+            EXPECT_EQ(prefs.GetInt("coins", 4), coins - 1);
+            prefs.SetInt("coins", coins);
+            prefs.Commit();
+        }
+        fs::permissions(path, owner_all);
     };
     EXPECT_EQ(InChildProcess(play), 0);
 }
