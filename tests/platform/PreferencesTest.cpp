@@ -142,7 +142,11 @@ TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {
         {"deleted before the game wrote", [](auto& file) { fs::remove(file); }, "was deleted", nullptr, true},
         {"cut short", [](auto& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "is damaged", "damaged-1"},
         {"written over in place",
-         [](auto& file) { std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(4096) << "xxxx"; },
+         [](auto& file) {
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(4096) << "xxxx";
+             // As a write a moment after the game's own would leave it, where the clock of files is coarse
+             fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
+         },
          "is damaged", "damaged-1"},
         {"replaced",
          [&](auto& file) {
