@@ -269,11 +269,17 @@ void SqlitePreferences::NoticeChangesFromOutside() {
             fs::remove(logPath, ignored);
             fs::create_directories(fs::path(m_path).parent_path(), ignored);
             Log::Error("The saved game {} was deleted while the game ran. It is saved anew.", m_path);
-        } else if (what == "replaced") {
-            if (log.Seen && log.Inode == m_log.Inode && log.Device == m_log.Device) fs::remove(logPath, ignored);
-            SetAside(what, "replaced");
         } else {
-            SetAside(fmt::format("it was {} while the game ran, and is saved anew", what));
+            // Our log goes with a damaged file, as it was, but not with another program's.
+            const bool ours = log.Seen && log.Inode == m_log.Inode && log.Device == m_log.Device;
+            if (what == "replaced" && ours) fs::remove(logPath, ignored);
+            const bool keptAside = what == "replaced"
+                                       ? SetAside(what, "replaced")
+                                       : SetAside(fmt::format("it was {} while the game ran, and is saved anew", what));
+            if (!keptAside) {
+                Log::Error("The saved game {} was {} while the game ran, and can't be set aside. It is saved anew.",
+                           m_path, what);
+            }
         }
     } else if (const std::string_view logWhat = change(m_log, log); m_log.Seen && !logWhat.empty()) {
         StartAfresh();
