@@ -18,7 +18,8 @@ class DataFolder;
 /// the file or its log since the store last read or wrote it; if so, it says so and writes everything anew.
 class SqlitePreferences final : public Preferences {
 public:
-    /// Throws `std::runtime_error` when a sound file can't be read now: a new game would later be saved over it.
+    /// Throws `std::runtime_error` when a saved game that is there can't be read now: a new game would later be
+    /// saved over it.
     explicit SqlitePreferences(const DataFolder& folder);
     ~SqlitePreferences() override;
 
