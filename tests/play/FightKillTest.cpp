@@ -215,13 +215,15 @@ private:
 
 TEST_P(FightKillTest, ACountedFightIsPaidOnceWhereverTheGameIsKilled) {
     const std::vector<const Moment*> chosen = Chosen();
+    int failed = 0;
     for (const Moment* moment : chosen) {
         SCOPED_TRACE(fmt::format("killed at frame {}: {} ({})", moment->Frame, moment->Where, moment->Stored.Text()));
-        fmt::print("  {} {} {} -> {}\n", moment->Frame, moment->Where, moment->Stored.Text(), moment->Due.Text());
+        const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         Reopen(*moment);
-        if (HasFailure()) break;
+        failed += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failures;
     }
-    fmt::print("{}: {} kills over {} frames\n", GetParam().Name, chosen.size(), Moments.back().Frame);
+    fmt::print("Seed {}, {}: {} kills over {} frames, {} of them failed\n", Seed, GetParam().Name, chosen.size(),
+               Moments.back().Frame, failed);
 }
 
 const Case Cases[] = {
