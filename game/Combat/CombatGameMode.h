@@ -67,8 +67,8 @@ public:
 
     /// Shows an interstitial if one is due, grants the rewards and loads the lobby. Only the first call counts.
     void OnCombatEndOKClick();
-    /// The end screen's changes to the fight's box: opened for an advert, or won or lost at the roulette. What a counted
-    /// fight owes is stored again in the same frame.
+    /// The end screen's changes to the fight's box: opened for an advert, or won or lost at the roulette. What a
+    /// counted fight owes is stored again in the same frame.
     void SetLootBoxReward(std::optional<Item> box);
 
     // The player's stored switches

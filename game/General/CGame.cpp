@@ -193,7 +193,8 @@ void CGame::ForgetCombatReward() {
 
 // A damaged record is reported as it is read, and dropped: it costs only itself.
 void CGame::PayKeptCombatReward() {
-    std::optional<FCombatReward> owed = Persistence::GetEncrypted<FCombatReward>(Constants::SaveKeys::PendingCombatReward);
+    std::optional<FCombatReward> owed =
+        Persistence::GetEncrypted<FCombatReward>(Constants::SaveKeys::PendingCombatReward);
     ForgetCombatReward();
     if (!owed || !MyUser || !LBCtr) return;
     if (owed->LootBox) AddCombatReward(owed->LootBox);
