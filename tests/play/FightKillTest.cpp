@@ -57,9 +57,9 @@ struct Moment {
 };
 
 /// Plays each way through the end of a fight once, and keeps what a kill after each frame would leave: a copy of the
-/// files whenever a frame changed them. Then it starts the game on every distinct moment, and on that many more frames
-/// as the scale asks for. A fight that was counted has to have paid its box and its rating exactly once by the time
-/// that the lobby shows, however far it had got, and once only however often the game starts after that.
+/// files whenever a frame changed them. Then it starts the game on every distinct moment, and on ten more frames for
+/// each step of the scale above one. A fight that was counted has to have paid its box and its rating exactly once by
+/// the time that the lobby shows, however far it had got, and once only however often the game starts after that.
 class FightKillTest : public StressTest, public ::testing::WithParamInterface<Case>, public Engine::Tracked {
 public:
     static CombatGameMode& Mode() { return CombatGameMode::I(); }
