@@ -315,7 +315,8 @@ TEST_F(MatchTest, OnItsOwnTheSceneNeedsNoAdvertStoresNothingAndStartsOver) {
     TapWhenReady("EndScreen/OK");
     WaitUntil("the scene to start over", [&] { return !first; });
     WaitForTheStart();
-    EXPECT_TRUE(Record("UserData").is_null() && Record("DefaultStatsSaveKey").is_null());
+    EXPECT_TRUE(Record("UserData").is_null() && Record("DefaultStatsSaveKey").is_null() &&
+                Record("PendingCombatRewardSaveKey").is_null());
 }
 
 }  // namespace

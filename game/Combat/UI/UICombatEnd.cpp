@@ -20,7 +20,7 @@ void UICombatEnd::Show(const CombatEndData& data) {
     TitleTextInit(data.bWin);
     if (data.HasLootbox()) InitLootboxSprite(data.LootBoxRewardItem->UID);
     SetProgressVisuals(data.LootBoxProgress);
-    bShowRoulette = data.LootBoxProgress.Amount == data.LootBoxProgress.MaxAmount;
+    bShowRoulette = data.HasRoulette();
 
     for (UIShowHideElement* element : ShowHideEl) element->Show(true);
     OKButton->Owner().SetLocalScale(0);
@@ -73,7 +73,7 @@ void UICombatEnd::RouletteCTR_EventOnRouletteStop(const std::optional<Item>& new
     CombatGameMode& mode = CombatGameMode::I();
     mode.RouletteCTR->EventOnRouletteStop.Unsubscribe(this);
     newRewardItem ? InitLootboxSprite(newRewardItem->UID) : WastedVisualRoutine();
-    mode.CED.LootBoxRewardItem = newRewardItem;
+    mode.SetLootBoxReward(newRewardItem);
 
     PSlider->Owner().SetActive(false);
     ResultLabel->Owner().SetActive(false);

@@ -58,7 +58,7 @@ void UILootboxesFullPanel::OnSuccess() {
             boxes.OpenBox(*box, 1);
         }
     }
-    CombatGameMode::I().CED.LootBoxRewardItem.reset();
+    CombatGameMode::I().SetLootBoxReward(std::nullopt);
     if (OnClosedPanel) OnClosedPanel(true);
 }
 

@@ -93,6 +93,8 @@ Routine UIRewardRoulette::RewardRoutine(float animDuration) {
     const std::optional<Item> reward = GetRewardItem(index);
     if (const auto sector = ExtensionMethods::GetSafe(Sectors, index))
         sector->PlayPickAnimation(animDuration * PickShare);
+    // The advert has been watched, so the box is the player's now, even if the game is killed during the reveal.
+    if (CombatGameMode::Exist()) CombatGameMode::I().SetLootBoxReward(reward);
 
     co_await Seconds(animDuration);
     Report(reward);
