@@ -5,6 +5,7 @@
 #include "engine/Assets/AssetLibrary.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Runtime.h"
+#include "platform/Desktop/SdlInput.h"
 #include "scenes/Catalogue.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Play() {
 }  // namespace
 
 int main() {
+    const Platform::QuitSignals signals;  // first, so that even a signal during the start ends the game cleanly
     try {
         Play();
         return EXIT_SUCCESS;

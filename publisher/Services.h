@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "platform/Analytics.h"
 #include "platform/Consent.h"
 #include "platform/Http.h"
@@ -21,9 +22,7 @@ inline bool NetworkReachable() {
 /// A member function as a callback for a service, which may answer when the owner is gone; it does nothing then.
 template <class Owner, class... Args>
 auto WhileAlive(Owner* owner, void (Owner::*method)(Args...)) {
-    return [alive = Ref<Owner>(owner), method](Args... args) {
-        if (alive) (alive.Get()->*method)(args...);
-    };
+    return Engine::Callback<Args...>(owner, method);
 }
 
 }  // namespace Velmora

@@ -25,12 +25,12 @@ Tween Tween::Unscaled() const {
 }
 
 Tween Tween::OnStart(const Tracked* owner, std::function<void()> call) const {
-    m_state->Started = {owner->Life(), std::move(call)};
+    m_state->Started = {owner, std::move(call)};
     return *this;
 }
 
 Tween Tween::OnComplete(const Tracked* owner, std::function<void()> call) const {
-    m_state->Completed = {owner->Life(), std::move(call)};
+    m_state->Completed = {owner, std::move(call)};
     return *this;
 }
 

@@ -36,7 +36,7 @@ void Tweener::Advance(std::size_t index) {
     if (time < 0) return;
 
     if (!tween.Write) {
-        if (tween.Started.Owner.Alive()) tween.Started.Call();
+        tween.Started();
         if (!tween.Running()) return;
         tween.Write = tween.Begin();
         for (std::size_t i = 0; i < index; ++i) {
@@ -49,7 +49,7 @@ void Tweener::Advance(std::size_t index) {
     if (!tween.Overtaken) tween.Write(finished ? 1 : Evaluate(tween.Easing, time / tween.Duration));
     if (finished) {
         tween.Kill();
-        if (tween.Completed.Owner.Alive()) tween.Completed.Call();
+        tween.Completed();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Core/Callback.h"
 #include "engine/Core/Module.h"
 #include "engine/Tween/Tween.h"
 
@@ -12,11 +13,6 @@ struct TweenState final : Tracked {
     /// Writes the property for a progress from 0 to 1.
     using Writer = std::function<void(float)>;
 
-    struct Callback {
-        Lifeline Owner;
-        std::function<void()> Call;
-    };
-
     Lifeline Target;
     Property Animates = Property::Position;
     std::function<Writer()> Begin;  // reads the start value
@@ -24,7 +20,7 @@ struct TweenState final : Tracked {
     float Duration = 0, Delay = 0, Elapsed = 0;
     Ease Easing = Ease::OutQuad;
     bool Unscaled = false, Overtaken = false;
-    Callback Started, Completed;
+    Callback<> Started, Completed;
 
     bool Running() const { return Life().Alive() && Target.Alive(); }
     void Kill() { Expire(); }

@@ -64,6 +64,11 @@ std::optional<std::string> GetEncryptedJson(std::string_view key) {
     return json;
 }
 
+void DeleteEncrypted(std::string_view key) {
+    Prefs().Delete(EncryptedKey(key));
+    Prefs().Delete(key);
+}
+
 int Lang() {
     return Prefs().GetInt(Keys::Lang, 0);
 }

@@ -34,6 +34,9 @@ T GetEncrypted(std::string_view key, T defaultValue) {
     return GetEncrypted<T>(key).value_or(std::move(defaultValue));
 }
 
+/// Removes a record, and an older version's plain value under the same key.
+void DeleteEncrypted(std::string_view key);
+
 // Settings. The switches are 1 for on and 0 for off.
 
 /// A `Constants::Lang`.

@@ -66,13 +66,8 @@ void RateUsController::ShowRateUsPanel() {
     Spawn(UIInfoPanelRef, [this](Panel&) {
         if (!UIRateUsInstance) return;
         // The pop-up may outlive this component.
-        const auto handler = [self = Ref(this)](void (RateUsController::*click)()) {
-            return [self, click] {
-                if (self) (*self.*click)();
-            };
-        };
-        UIRateUsInstance->Toggle(true, handler(&RateUsController::OnYesClick), handler(&RateUsController::OnNoClick),
-                                 handler(&RateUsController::OnCloseClick));
+        UIRateUsInstance->Toggle(true, {this, &RateUsController::OnYesClick}, {this, &RateUsController::OnNoClick},
+                                 {this, &RateUsController::OnCloseClick});
     });
 }
 
@@ -87,13 +82,13 @@ void RateUsController::ClosePanel() {
 }
 
 void RateUsController::AskUserForReview() {
-    Store().Request([life = Life()](const std::string& requestError, const std::string& reviewInfo) {
-        if (!life.Alive()) return;
+    const auto answered = [](const std::string& requestError, const std::string& reviewInfo) {
         if (!requestError.empty()) return Log::Error("{}", requestError);
         Store().Launch(reviewInfo, [](const std::string& launchError) {
             if (!launchError.empty()) Log::Error("{}", launchError);
         });
-    });
+    };
+    Store().Request(Callback<const std::string&, const std::string&>(this, answered));
 }
 
 }  // namespace NoxPlugin

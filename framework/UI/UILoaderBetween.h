@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/Core/Callback.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "framework/Prelude.h"
@@ -12,7 +12,8 @@ namespace NoxPlugin {
 /// The overlay that covers a change of scene. It fades on game time.
 class UILoaderBetween : public Component {
 public:
-    using Callback = std::function<void()>;
+    /// Dropped if its owner is gone when the fade ends, as the overlay outlives scenes.
+    using Callback = Engine::Callback<>;
 
     float timeToShowHide = -1;  // seconds; -1 stands for half a second
     std::vector<Ref<Image>> LoaderBcgrImages;

@@ -114,13 +114,12 @@ Object* FindTransform(Object& root, std::string_view name) {
     return name.empty() ? nullptr : root.Find(name);
 }
 
-void LoadSpriteAsync(Image& image, std::string_view address) {
-    Assets::LoadSprite(address).Then(&image, [&image](const Sprite& sprite) { image.Picture = &sprite; });
+Load<const Sprite*> LoadSpriteAsync(Image& image, std::string_view address) {
+    return Assets::LoadSprite(address).Then(&image, [&image](const Sprite& sprite) { image.Picture = &sprite; });
 }
 
 Routine LoadSprite(Ref<Image> image, std::string address) {
-    const Sprite* sprite = co_await Assets::LoadSprite(address);
-    if (sprite && image) image->Picture = sprite;
+    if (image) co_await LoadSpriteAsync(*image, address);
 }
 
 }  // namespace NoxPlugin::ExtensionMethods

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/Assets/Load.h"
 #include "framework/General/Item.h"
 
 namespace Engine {
 class Camera;
 class Image;
+class Sprite;
 }  // namespace Engine
 
 namespace NoxPlugin {
@@ -86,8 +88,10 @@ Vec2 WorldToCanvasCoords(Vec2 position, Vec2 canvasSize);
 void CustomDestroy(Object* object);
 /// The object itself or the first below it, depth first, with that name; none for an empty name.
 Object* FindTransform(Object& root, std::string_view name);
-/// Sets the picture once it is loaded, unless the load fails or the image is gone.
-void LoadSpriteAsync(Image& image, std::string_view address);
+/// Sets the picture once it is loaded, unless the load fails or the image is gone. Every load of a sprite by its
+/// address into an image goes through here; the load is returned for whoever waits for it or adds to it.
+Load<const Sprite*> LoadSpriteAsync(Image& image, std::string_view address);
+/// The same, as a routine of its own.
 Routine LoadSprite(Ref<Image> image, std::string address);
 
 }  // namespace NoxPlugin::ExtensionMethods

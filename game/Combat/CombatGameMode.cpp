@@ -237,6 +237,8 @@ void CombatGameMode::CombatOverRoutine(int winnerID) {
 Task CombatGameMode::CombatOverTask(bool bWin) {
     Analytics_CombatEnd(bWin ? "win" : "lose");
     CED = KorvexStatics::GetCombatEndData(bWin, false);
+    m_boxAtTheRoulette = CED.HasRoulette();
+    KeepReward();
     if (bWin && CGame::Exist()) CGame::I().CarProvider->CountCar(KorvexStatics::GetCombatCar(true));
     EventOnCombatEnd(CED);
 
@@ -264,10 +266,11 @@ void CombatGameMode::OnCombatEndOKClick() {
 }
 
 void CombatGameMode::OnADInterResult(bool) {
-    Loader->Show([this] { LeaveScene(); });
+    Loader->Show({this, &CombatGameMode::LeaveScene});
 }
 
-// All in one frame, and so in one commit: a game that is killed has granted both rewards or neither.
+// All in one frame, and so in one commit: a game that is killed has granted both rewards and forgotten what it owed,
+// or neither.
 void CombatGameMode::LeaveScene() {
     if (!CGame::Exist()) return CGame::LoadScene(Constants::Scenes::COMBAT);
 
@@ -275,8 +278,25 @@ void CombatGameMode::LeaveScene() {
     if (!CState->bLeaveFlag) {
         game.AddCombatReward(CED.LootBoxRewardItem);
         game.AddCombatReward(&CED.RatingReward);
+        game.ForgetCombatReward();
+        m_rewardPaid = true;
     }
     game.OnCombatEndOKClick();
+}
+
+void CombatGameMode::SetLootBoxReward(std::optional<Item> box) {
+    CED.LootBoxRewardItem = std::move(box);
+    m_boxAtTheRoulette = false;
+    KeepReward();
+}
+
+// From the frame that counts a fight to the one that pays it, what it owes is stored as it stands. A box that waits for
+// the roulette is not owed yet: only a watched advert wins one there.
+void CombatGameMode::KeepReward() {
+    if (!CGame::Exist() || m_rewardPaid) return;
+    FCombatReward owed{.LootBox = CED.LootBoxRewardItem, .Rating = CED.RatingReward};
+    if (m_boxAtTheRoulette) owed.LootBox.reset();
+    CGame::I().KeepCombatReward(owed);
 }
 
 }  // namespace Korvex

@@ -67,6 +67,9 @@ public:
 
     /// Shows an interstitial if one is due, grants the rewards and loads the lobby. Only the first call counts.
     void OnCombatEndOKClick();
+    /// The end screen's changes to the fight's box: opened for an advert, or won or lost at the roulette. What a
+    /// counted fight owes is stored again in the same frame.
+    void SetLootBoxReward(std::optional<Item> box);
 
     // The player's stored switches
 
@@ -100,6 +103,7 @@ private:
     void RateUsCheck(bool bWin);
     void OnADInterResult(bool);
     void LeaveScene();
+    void KeepReward();
 
     void Analytics_CombatStart();
 
@@ -108,6 +112,8 @@ private:
     bool m_running = false;
     bool m_undecided = false;  // from the start delay until a pilot is destroyed
     bool m_startReported = false, m_leavingScene = false;
+    bool m_boxAtTheRoulette = false;  // the roulette has yet to say whether the fight gives a box
+    bool m_rewardPaid = false;
 };
 
 }  // namespace Korvex

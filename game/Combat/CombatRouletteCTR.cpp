@@ -7,9 +7,7 @@ namespace Korvex {
 
 void CombatRouletteCTR::Show() {
     if (!CombatGameMode::Exist()) return;
-    CombatGameMode::I().UI->RRoulette->Show([self = Ref(this)](const std::optional<Item>& rewardItem) {
-        if (self) self->OnRoulleteStopEvent(rewardItem);
-    });
+    CombatGameMode::I().UI->RRoulette->Show({this, &CombatRouletteCTR::OnRoulleteStopEvent});
 }
 
 void CombatRouletteCTR::Hide() {

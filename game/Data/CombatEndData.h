@@ -13,6 +13,8 @@ struct CombatEndData {
     Item RatingReward;
 
     bool HasLootbox() const { return LootBoxRewardItem.has_value(); }
+    /// The fight completes the road, and the roulette decides what becomes of its box.
+    bool HasRoulette() const { return LootBoxProgress.Amount == LootBoxProgress.MaxAmount; }
 };
 
 }  // namespace Korvex

@@ -23,6 +23,7 @@ inline constexpr char RateUsCheck[] = "RateUsCheck";
 inline constexpr char ShowCarHealth[] = "bShowCarHealth";
 inline constexpr char AutoMoveFlag[] = "bAutoMoveFlag";
 inline constexpr char AchievementsData[] = "AchievementsDataSaveKey";
+inline constexpr char PendingCombatReward[] = "PendingCombatRewardSaveKey";  // what a counted fight has not yet paid
 }  // namespace SaveKeys
 
 namespace Defaults {

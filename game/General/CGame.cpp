@@ -2,6 +2,7 @@
 
 #include "framework/General/Audio/Audio.h"
 #include "framework/General/Locale.h"
+#include "framework/General/Persistence.h"
 #include "framework/UI/UILoaderBetween.h"
 #include "framework/Utils/ExtensionMethods.h"
 #include "game/Configs/Configs.h"
@@ -79,6 +80,7 @@ void CGame::I_EventOnLoadingRoutineComplete() {
     Velmora::AdsManager::e_onAdStarted.Subscribe(this, &CGame::OnAdStarted);
     Velmora::AdsManager::e_onAdShown.Subscribe(this, &CGame::OnAdFinished);
     Velmora::AdsManager::e_onAdDisplayError.Subscribe(this, &CGame::OnAdError);
+    PayKeptCombatReward();
 }
 
 void CGame::LBCtr_EventOnInitDone(const FLootBoxStore&) {
@@ -90,7 +92,7 @@ void CGame::LBCtr_EventOnInitDone(const FLootBoxStore&) {
 
     const auto enterLobby = [] { LoadScene(Constants::Scenes::LOBBY); };
     if (auto* overlay = Scenes::Find<UILoaderBetween>()) {
-        overlay->Show(enterLobby);
+        overlay->Show({this, enterLobby});
     } else {
         enterLobby();
     }
@@ -179,6 +181,24 @@ void CGame::LBCtr_EventOnLootBoxOpenReward(const FLootBox&, int, const std::opti
     MyUser->Data->Inv->Add(items);
     MyUser->SaveData();
     ShowInLobby(items);
+}
+
+void CGame::KeepCombatReward(const FCombatReward& reward) {
+    Persistence::SaveEncrypted(Constants::SaveKeys::PendingCombatReward, reward);
+}
+
+void CGame::ForgetCombatReward() {
+    Persistence::DeleteEncrypted(Constants::SaveKeys::PendingCombatReward);
+}
+
+// A damaged record is reported as it is read, and dropped: it costs only itself.
+void CGame::PayKeptCombatReward() {
+    std::optional<FCombatReward> owed =
+        Persistence::GetEncrypted<FCombatReward>(Constants::SaveKeys::PendingCombatReward);
+    ForgetCombatReward();
+    if (!owed || !MyUser || !LBCtr) return;
+    if (owed->LootBox) AddCombatReward(owed->LootBox);
+    AddCombatReward(&owed->Rating);
 }
 
 std::optional<Item> CGame::GetDataForRatingVFX() {

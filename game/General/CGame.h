@@ -3,6 +3,7 @@
 #include "framework/General/AManager.h"
 #include "framework/General/LootBoxController.h"
 #include "game/Data/Constants.h"
+#include "game/Data/FCombatReward.h"
 #include "game/General/User.h"
 #include "platform/Mediation.h"
 #include "publisher/AdsHelper/AdInfo.h"
@@ -53,6 +54,13 @@ public:
     /// The last rating that was granted in this run.
     static std::optional<Item> GetDataForRatingVFX();
 
+    // What a decided fight owes is kept in a record of its own until it is granted, so that a game that is killed on
+    // the end screen or on its way back still pays it, once, at its next start.
+
+    void KeepCombatReward(const FCombatReward& reward);
+    /// In the frame that grants it.
+    void ForgetCombatReward();
+
     // Marks on the kinds of part that the player has gained for the first time. They are not saved.
 
     static bool IsNewItem(Maybe<Item> item);
@@ -92,6 +100,8 @@ private:
                                         const std::optional<std::vector<Item>>& rewards);
     void Inv_EventOnItemChanged(const Item& current, int delta, bool isNew);
     void FinishReward(Maybe<Item> reward);
+    /// Before the first lobby shows, which then shows them as it shows any fight's.
+    void PayKeptCombatReward();
 
     ItemStore NewItems;
     std::optional<Item> LastRatingReward;

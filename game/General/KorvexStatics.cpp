@@ -18,10 +18,6 @@ namespace {
 constexpr int ArenaCount = 4;
 constexpr int FightsInFirstArena = 11;
 
-Load<const Sprite*> LoadImage(Image& image, const std::string& address) {
-    return Assets::LoadSprite(address).Then(&image, [&image](const Sprite& sprite) { image.Picture = &sprite; });
-}
-
 std::shared_ptr<FCarShort> GetFallbackBlueprint(const std::string& uid) {
     return Configs::Exist() && Configs::I().CarBPs ? Configs::I().CarBPs->Get(uid) : nullptr;
 }
@@ -128,15 +124,16 @@ std::string GetCombatEnvBackgroundPath() {
 }
 
 Load<const Sprite*> LoadLootBoxImage(Image& image, std::string_view boxUID) {
-    if (!boxUID.empty()) return LoadImage(image, GetLootBoxImagePath(boxUID));
+    if (!boxUID.empty()) return ExtensionMethods::LoadSpriteAsync(image, GetLootBoxImagePath(boxUID));
     Load<const Sprite*> nothing;
     nothing.Complete(nullptr);
     return nothing;
 }
 
 Load<const Sprite*> LoadItemImage(Image& image, const Item& item) {
-    return ExtensionMethods::IsLootBox(item) ? LoadLootBoxImage(image, item.UID)
-                                             : LoadImage(image, GetSparePartIconAddrPath(item.Type, item.UID));
+    return ExtensionMethods::IsLootBox(item)
+               ? LoadLootBoxImage(image, item.UID)
+               : ExtensionMethods::LoadSpriteAsync(image, GetSparePartIconAddrPath(item.Type, item.UID));
 }
 
 Color GetRarityColor(ERarity rarity) {

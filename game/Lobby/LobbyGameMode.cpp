@@ -106,10 +106,14 @@ void LobbyGameMode::ToggleConstructionMode(bool bOn) {
 }
 
 void LobbyGameMode::LoadCombat() {
-    if (ConstructorController && !ConstructorController->HasPilot()) return ToggleConstructionMode(true);
+    if (ConstructorController && !ConstructorController->HasPilot()) {
+        // A car without its pilot cannot fight: say so, and open the builder where he waits in the list.
+        UI->ShowInfoPanel(InfoPanelType::ERROR, -1, "SID_SEAT_THE_PILOT");
+        return ToggleConstructionMode(true);
+    }
     if (std::exchange(m_leaving, true)) return;
     const auto load = [] { CGame::LoadScene(Constants::Scenes::COMBAT); };
-    Loader ? Loader->Show(load) : load();
+    Loader ? Loader->Show({this, load}) : load();
 }
 
 Task LobbyGameMode::ShowRatingVFX(std::optional<Item> RatingItem) {

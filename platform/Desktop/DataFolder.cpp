@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace Platform {
 
@@ -25,16 +26,27 @@ DataFolder::DataFolder(std::string path) : m_path(std::move(path)) {
     std::error_code ignored;
     std::filesystem::create_directories(m_path, ignored);
 
-    // The folder itself is locked, which needs no right to write and leaves nothing behind after a crash.
-    m_descriptor = open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(m_descriptor);
-        throw std::runtime_error(fmt::format("Another copy of the game is already running on {}.", m_path));
+    // The folder itself is locked where it can be read, and a file in it where one can be made, so that neither right
+    // alone lets a second copy in. Neither lock outlives the process.
+    const std::string lockFile = File("lock");
+    m_descriptors[0] = open(m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_descriptors[1] = open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    for (const int descriptor : m_descriptors) {
+        if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            Release();
+            throw std::runtime_error(fmt::format("Another copy of the game is already running on {}.", m_path));
+        }
     }
 }
 
 DataFolder::~DataFolder() {
-    if (m_descriptor >= 0) close(m_descriptor);
+    Release();
+}
+
+void DataFolder::Release() {
+    for (int& descriptor : m_descriptors) {
+        if (descriptor >= 0) close(std::exchange(descriptor, -1));
+    }
 }
 
 }  // namespace Platform

@@ -20,8 +20,10 @@ public:
     std::string File(const std::string& name) const { return m_path + "/" + name; }
 
 private:
+    void Release();
+
     std::string m_path;
-    int m_descriptor = -1;
+    int m_descriptors[2] = {-1, -1};  // the folder's and its lock file's
 };
 
 }  // namespace Platform

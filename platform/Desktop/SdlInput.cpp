@@ -13,26 +13,38 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int WaitMs = 100;  // how long a signal may go unnoticed in the background
-constexpr int QuitSignals[] = {SIGINT, SIGTERM};
+constexpr int QuitSignalNumbers[] = {SIGINT, SIGTERM};
 
 std::atomic<bool> signalled = false;
+int catchers = 0;  // how many `QuitSignals` exist; main thread only
 
 }  // namespace
+
+QuitSignals::QuitSignals() {
+    if (catchers++ > 0) return;
+    for (const int number : QuitSignalNumbers) std::signal(number, [](int) { signalled = true; });
+}
+
+QuitSignals::~QuitSignals() {
+    if (--catchers > 0) return;
+    for (const int number : QuitSignalNumbers) std::signal(number, SIG_DFL);
+}
+
+bool QuitSignals::Take() {
+    return signalled.exchange(false);
+}
 
 SdlInput::SdlInput(SdlDisplay& display) : m_display(display) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StartTextInput();
-    for (const int number : QuitSignals) std::signal(number, [](int) { signalled = true; });
 }
 
-SdlInput::~SdlInput() {
-    for (const int number : QuitSignals) std::signal(number, SIG_DFL);
-}
+SdlInput::~SdlInput() = default;
 
 std::optional<InputEvent> SdlInput::Poll() {
     for (SDL_Event event; m_events.empty() && SDL_PollEvent(&event);) Translate(event);
-    if (signalled.exchange(false)) Add(Kind::Quit);
+    if (QuitSignals::Take()) Add(Kind::Quit);
     if (m_events.empty()) return std::nullopt;
 
     InputEvent event = std::move(m_events.front());

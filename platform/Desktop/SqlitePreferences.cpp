@@ -1,8 +1,10 @@
 #include "platform/Desktop/SqlitePreferences.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -72,6 +74,9 @@ public:
         m_connection.reset(connection);
         Check(code);
         FoldLogAtClose(false);
+        // Before the first look at the file: the log's index then stays in our memory, instead of a shared file that
+        // anyone could cut short under us. The file stays locked until it is closed, which no other copy runs into.
+        Execute("PRAGMA locking_mode = EXCLUSIVE");
     }
 
     /// Off until the file is known to be sound, since nothing may be written into a damaged one.
@@ -79,11 +84,11 @@ public:
         sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int(!fold), nullptr);
     }
 
-    void Write(const std::set<std::string>& keys, const Values& values) {
+    /// Stores the values of `keys`, or with `whole` all of `values` in place of what the table holds.
+    void Write(const std::set<std::string>& keys, const Values& values, bool whole) {
         const Statement put = Prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
         const Statement erase = Prepare("DELETE FROM prefs WHERE key = ?");
-        Execute("BEGIN IMMEDIATE");
-        for (const std::string& key : keys) {
+        const auto store = [&](const std::string& key) {
             const auto found = values.find(key);
             const Statement& statement = found == values.end() ? erase : put;
             Check(Bind(statement, 1, key));
@@ -92,6 +97,13 @@ public:
             }
             Step(statement);
             sqlite3_reset(statement.get());
+        };
+        Execute("BEGIN IMMEDIATE");
+        if (whole) {
+            Execute("DELETE FROM prefs");
+            for (const auto& entry : values) store(entry.first);
+        } else {
+            for (const std::string& key : keys) store(key);
         }
         Execute("COMMIT");
     }
@@ -134,7 +146,12 @@ private:
     }
 
     void Check(int code) const {
-        if (code != SQLITE_OK) throw Failure{code, sqlite3_errmsg(m_connection.get())};
+        if (code == SQLITE_OK) return;
+        // SQLite calls some kinds of a full disk "disk I/O error".
+        const int error = sqlite3_system_errno(m_connection.get());
+        const bool full = code == SQLITE_FULL ||
+                          ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (error == ENOSPC || error == EDQUOT));
+        throw Failure{code, full ? "the disk is full" : sqlite3_errmsg(m_connection.get())};
     }
 
     void Execute(const char* sql) { Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr)); }
@@ -169,15 +186,20 @@ void SqlitePreferences::Delete(std::string_view key) {
 }
 
 void SqlitePreferences::Commit() {
-    if (m_changed.empty()) return;
+    NoticeChangesFromOutside();
+    if (m_changed.empty() && !m_rewrite) return;
     try {
         if (!m_database) m_database = Database::OpenForWriting(m_path);
-        m_database->Write(m_changed, m_values);
+        m_database->Write(m_changed, m_values, m_rewrite);
         m_changed.clear();
+        m_rewrite = false;
         m_failing = false;
+        m_file = Sighting::Of(m_path);
+        m_log = Sighting::Of(m_path + "-wal");
         ++m_commitCount;
     } catch (const Failure& failure) {
-        m_database.reset();
+        // What the file holds now is unknown, and so is whether it is still ours: the next commit writes everything.
+        StartAfresh();
         if (std::exchange(m_failing, true)) return;
         if (failure.Damaged() && SetAside(failure.Message)) return Commit();
         Log::Error("Cannot save to {}: {}. The game will keep trying.", m_path, failure.Message);
@@ -194,25 +216,86 @@ void SqlitePreferences::Set(std::string_view key, Value value) {
 void SqlitePreferences::Load() {
     try {
         m_values = Database::ReadAll(m_path);
+        m_file = Sighting::Of(m_path);
     } catch (const Failure& failure) {
         if (failure.Damaged() && SetAside(failure.Message)) return;
         throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}.", m_path, failure.Message));
     }
 }
 
-bool SqlitePreferences::SetAside(std::string_view reason) {
+bool SqlitePreferences::SetAside(std::string_view reason, std::string_view kind) {
     std::error_code error;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged-{}", m_path, number);
+        aside = fmt::format("{}.{}-{}", m_path, kind, number);
     }
+    StartAfresh();
     fs::rename(m_path, aside, error);
     if (error) return false;
     for (const char* companion : {"-wal", "-shm"}) fs::rename(m_path + companion, aside + companion, error);
 
-    Log::Error("The saved game {} is damaged ({}). It is kept as {}.", m_path, reason, aside);
-    for (const auto& [key, value] : m_values) m_changed.insert(key);
+    if (kind == "damaged") {
+        Log::Error("The saved game {} is damaged ({}). It is kept as {}.", m_path, reason, aside);
+    } else {
+        Log::Error("The saved game {} was {} while the game ran. That file is kept as {}, and the game saved anew.",
+                   m_path, reason, aside);
+    }
     return true;
+}
+
+void SqlitePreferences::StartAfresh() {
+    m_database.reset();  // it never folds its log into a file that is not known to be sound
+    m_file = m_log = {};
+    m_rewrite = true;
+}
+
+void SqlitePreferences::NoticeChangesFromOutside() {
+    if (!m_file.Seen) return;
+    const std::string logPath = m_path + "-wal";
+    const Sighting file = Sighting::Of(m_path), log = m_log.Seen ? Sighting::Of(logPath) : Sighting();
+    if (!file.Seen && !file.Missing) return;  // it can't be looked at now, so nobody else can change it either
+
+    const auto change = [](const Sighting& was, const Sighting& now) -> std::string_view {
+        if (!now.Seen) return now.Missing ? "deleted" : "";
+        if (now.Device != was.Device || now.Inode != was.Inode) return "replaced";
+        if (now.Size < was.Size) return "cut short";
+        return now.Modified != was.Modified ? "written by another program" : "";
+    };
+    std::error_code ignored;
+    if (const std::string_view what = change(m_file, file); !what.empty()) {
+        if (what == "deleted") {
+            StartAfresh();
+            // A log without its file would be read into the new one.
+            fs::remove(logPath, ignored);
+            fs::create_directories(fs::path(m_path).parent_path(), ignored);
+            Log::Error("The saved game {} was deleted while the game ran. It is saved anew.", m_path);
+        } else {
+            // Our log goes with a damaged file, as it was, but not with another program's.
+            const bool ours = log.Seen && log.Inode == m_log.Inode && log.Device == m_log.Device;
+            if (what == "replaced" && ours) fs::remove(logPath, ignored);
+            const bool keptAside = what == "replaced"
+                                       ? SetAside(what, "replaced")
+                                       : SetAside(fmt::format("it was {} while the game ran, and is saved anew", what));
+            if (!keptAside) {
+                Log::Error("The saved game {} was {} while the game ran, and can't be set aside. It is saved anew.",
+                           m_path, what);
+            }
+        }
+    } else if (const std::string_view logWhat = change(m_log, log); m_log.Seen && !logWhat.empty()) {
+        StartAfresh();
+        fs::remove(logPath, ignored);
+        Log::Error("The log of the saved game {} was {} while the game ran. The game is saved anew.", m_path, logWhat);
+    }
+}
+
+SqlitePreferences::Sighting SqlitePreferences::Sighting::Of(const std::string& path) {
+    struct stat seen {};
+    if (stat(path.c_str(), &seen) != 0) return {.Missing = errno == ENOENT || errno == ENOTDIR};
+    return {.Seen = true,
+            .Device = seen.st_dev,
+            .Inode = seen.st_ino,
+            .Size = seen.st_size,
+            .Modified = seen.st_mtim.tv_sec * 1'000'000'000LL + seen.st_mtim.tv_nsec};
 }
 
 }  // namespace Platform

@@ -14,10 +14,12 @@ class DataFolder;
 /// Preferences that are read from memory and stored in the data folder's "prefs.db", a commit a transaction.
 ///
 /// A damaged file is renamed to "prefs.db.damaged-N", with an error line. A commit that fails is logged once, and its
-/// changes go with the next one.
+/// changes go with the next one. Each commit looks whether another program has deleted, replaced, cut short or written
+/// the file or its log since the store last read or wrote it; if so, it says so and writes everything anew.
 class SqlitePreferences final : public Preferences {
 public:
-    /// Throws `std::runtime_error` when a sound file can't be read now: a new game would later be saved over it.
+    /// Throws `std::runtime_error` when a saved game that is there can't be read now: a new game would later be
+    /// saved over it.
     explicit SqlitePreferences(const DataFolder& folder);
     ~SqlitePreferences() override;
 
@@ -47,15 +49,29 @@ private:
         return value ? *value : fallback;
     }
 
+    /// A file as the store last left it, so that a change by anyone else shows.
+    struct Sighting {
+        bool Seen = false, Missing = false;  // neither when it can't be looked at
+        unsigned long Device = 0, Inode = 0;
+        long long Size = 0, Modified = 0;  // bytes; nanoseconds since the epoch
+
+        static Sighting Of(const std::string& path);
+    };
+
     void Set(std::string_view key, Value value);
     void Load();
     /// Renames the damaged file, so that the next commit writes everything to a new one. False when it can't.
-    bool SetAside(std::string_view reason);
+    bool SetAside(std::string_view reason, std::string_view kind = "damaged");
+    /// Lets go of the file without writing into it, so that the next commit writes everything anew.
+    void StartAfresh();
+    void NoticeChangesFromOutside();
 
     std::string m_path;
     Values m_values;
     std::set<std::string> m_changed;
+    bool m_rewrite = false;                // the next commit replaces the whole table
     std::unique_ptr<Database> m_database;  // from the first commit until one fails
+    Sighting m_file, m_log;                // as the last read or commit left them
     int m_commitCount = 0;
     bool m_failing = false;
 };

@@ -122,8 +122,7 @@ bool AdsManager::HasLoadedAd(EAdType type, bool checkConditionsMet) {
 }
 
 void AdsManager::SetCallback(Callback callback, Object* caller) {
-    m_callbackPending = std::move(callback);
-    m_adsInstigatorObj = caller;
+    m_callbackPending = {caller, std::move(callback)};
 }
 
 bool AdsManager::IsLoaded(EAdType type) const {
@@ -151,11 +150,11 @@ void AdsManager::ShowAdInner(EAdType type, const std::string& placement) {
 void AdsManager::EndAd(bool result) {
     // All is taken first, because the callback may ask for the next advert.
     const std::optional<AdInfo> ended = std::exchange(m_currentAdInfo, std::nullopt);
-    const Callback callback = std::exchange(m_callbackPending, {});
-    const Ref<Object> caller = std::exchange(m_adsInstigatorObj, nullptr);
+    const Engine::Callback<bool> callback = std::exchange(m_callbackPending, {});
+    const bool callerGone = callback.Expired();
 
-    if (caller && callback) callback(result);
-    if (!caller && ended) Log::Warning("[Velmora] Ads Instigator was destroyed or nulled");
+    callback(result);
+    if (callerGone && ended) Log::Warning("[Velmora] Ads Instigator was destroyed or nulled");
     if (!ended) return;
     RestartInterCooldown();
     e_onAdShown(*ended);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Core/Callback.h"
 #include "platform/Http.h"
 #include "platform/Mediation.h"
 #include "publisher/AdsHelper/AdInfo.h"
@@ -132,9 +133,8 @@ private:
     Ref<TermsAndPrivacyPolicyFlow> m_termsFlow;
     Ref<MediationComp> m_mediationComp;
     std::optional<AdInfo> m_currentAdInfo;
-    float m_lastVideoAdShown = 0;  // on the play clock; 0 until an advert has ended
-    Ref<Object> m_adsInstigatorObj;
-    Callback m_callbackPending;
+    float m_lastVideoAdShown = 0;              // on the play clock; 0 until an advert has ended
+    Engine::Callback<bool> m_callbackPending;  // its owner is the object that asked
 };
 
 }  // namespace Velmora

@@ -93,13 +93,17 @@ SpriteRenderer& BuildBackdrop(Object& cameraObject) {
     return backdrop;
 }
 
-void BuildGround(Object& arena, const ArenaTuning& tuning) {
+Collider& Surfaced(Collider& collider, const SurfaceTuning& surface) {
+    collider.Friction = surface.Friction;
+    collider.Bounciness = surface.Bounciness;
+    return collider;
+}
+
+void BuildGround(Object& arena, const CombatTuning& tuning) {
     constexpr float PictureDepth = 5.1f;
-    // All of the grip is in the ground: tyres that gripped each other would lock together.
-    constexpr float GroundFriction = 4;
     Object& ground = arena.AddChild("Ground");
-    Solid(ground, Shape::Box({GroundLength, Thickness}, {0, -Thickness / 2}), CombatLayer::Ground).Friction =
-        GroundFriction;
+    Surfaced(Solid(ground, Shape::Box({GroundLength, Thickness}, {0, -Thickness / 2}), CombatLayer::Ground),
+             tuning.Surfaces.Ground);
     Tiled(ground, "arena/ground", {{-GroundLength / 2, -PictureDepth}, {GroundLength / 2, 0}}, Depth::Ground);
 
     auto& bedrock = ground.Add<LineRenderer>();
@@ -108,13 +112,15 @@ void BuildGround(Object& arena, const ArenaTuning& tuning) {
     bedrock.Tint = Color::Hex(0x382830);
     bedrock.SortingOrder = Depth::Ground + 1;
 
-    const Shape ceiling = Shape::Box({GroundLength, Thickness}, {0, tuning.Ceiling + Thickness / 2});
+    const Shape ceiling = Shape::Box({GroundLength, Thickness}, {0, tuning.Arena.Ceiling + Thickness / 2});
     Solid(arena.AddChild("Ceiling"), ceiling, CombatLayer::Wall);
 }
 
 /// Built facing right, with its face at x = 0; `facing` is -1 for the wall on the right.
-EnvironmentSideBorder& BuildWall(Object& arena, const ArenaTuning& tuning, float facing) {
-    constexpr float Height = 30, RamWidth = 3, SpikeLength = 1.5f;
+EnvironmentSideBorder& BuildWall(Object& arena, const CombatTuning& combat, float facing) {
+    constexpr float Height = 30, RamWidth = 3;
+    const ArenaTuning& tuning = combat.Arena;
+    const float spikeLength = tuning.SpikeLength;
     Object& wall = arena.AddChild("Wall").SetLocalPosition({-facing * tuning.WallX, 0}).SetLocalScale({facing, 1});
     wall.Add<Body>().Type = Body::Kind::Kinematic;
     Tiled(wall, "arena/wall_back", {{-Thickness, 0}, {0.1f - RamWidth, Height}}, Depth::Wall);
@@ -122,13 +128,13 @@ EnvironmentSideBorder& BuildWall(Object& arena, const ArenaTuning& tuning, float
 
     auto& border = wall.Add<EnvironmentSideBorder>();
     border.MoveSpeed = {facing * tuning.WallSpeed, 0};
-    border.SideCollider = Solid(wall, Shape::Box({Thickness, 2 * Height}, {-Thickness / 2, 0}), CombatLayer::Wall);
-    border.SideCollider->Friction = 0.05f;
+    border.SideCollider = Surfaced(
+        Solid(wall, Shape::Box({Thickness, 2 * Height}, {-Thickness / 2, 0}), CombatLayer::Wall), combat.Surfaces.Wall);
 
-    border.SpikesEnableDisableXPos = {SpikeLength / 2 - 0.15f, -SpikeLength / 2};
+    border.SpikesEnableDisableXPos = {spikeLength / 2 - 0.15f, -spikeLength / 2};
     Object& spikes = wall.AddChild("Spikes").SetLocalPosition({border.SpikesEnableDisableXPos.y, 0}).SetActive(false);
-    Tiled(spikes, "arena/spikes", {{-SpikeLength / 2, 0}, {SpikeLength / 2, Height}}, Depth::Spikes);
-    border.Spikes = Trigger(spikes, Shape::Box({SpikeLength - 0.5f, 2 * Height}), CombatLayer::Harm);
+    Tiled(spikes, "arena/spikes", {{-spikeLength / 2, 0}, {spikeLength / 2, Height}}, Depth::Spikes);
+    border.Spikes = Trigger(spikes, Shape::Box({spikeLength - 0.5f, 2 * Height}), CombatLayer::Harm);
     auto& damage = spikes.Add<Damage>();
     damage.Amount = tuning.SpikeDamage;
     damage.TriggerStayDamagePeriod = tuning.SpikePeriod;
@@ -136,9 +142,9 @@ EnvironmentSideBorder& BuildWall(Object& arena, const ArenaTuning& tuning, float
     return border;
 }
 
-void BuildCar(Object& object) {
+void BuildCar(Object& object, const ArenaTuning& tuning) {
     auto& car = object.Add<Car>();
-    car.LowestStartY = 0.6f;
+    car.LowestStartY = tuning.LowestStart;
     object.Add<CollisionFamily>();
 
     SpriteRenderer& shadow = Picture(object, "ui/shadow", Depth::Shadow);
@@ -162,19 +168,18 @@ Arena BuildArena(Object& scene) {
     auto& environment = arena.Add<CombatEnvironment>();
     environment.SideSafeTime = tuning.Arena.SpikesAfter;
     environment.m_bg = {BuildBackdrop(camera.Owner())};
-    BuildGround(arena, tuning.Arena);
+    BuildGround(arena, tuning);
     for (const float facing : {1.f, -1.f}) {
-        environment.SideBorders.emplace_back(BuildWall(arena, tuning.Arena, facing));
+        environment.SideBorders.emplace_back(BuildWall(arena, tuning, facing));
         const Vec2 start = tuning.Arena.Start * Vec2{-facing, 1};
         environment.PlayerPositions.emplace_back(arena.AddChild("Start").SetLocalPosition(start));
     }
-    return {environment, camera, scene.AddChild("Cars")};
+    return {environment, camera, scene.AddChild("Cars"), tuning.Arena.StartDelay};
 }
 
 void RegisterArenaAssets() {
-    Assets::Register(Car::AssetPath, BuildCar);
-
     const auto tuning = std::make_shared<const CombatTuning>(CombatTuning::Load());
+    Assets::Register(Car::AssetPath, [tuning](Object& object) { BuildCar(object, tuning->Arena); });
     for (const PartTuning& part : tuning->Parts) {
         FSparePart record;
         record.MyType = part.Type;

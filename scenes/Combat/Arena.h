@@ -9,7 +9,8 @@ namespace Korvex {
 struct Arena {
     CombatEnvironment& Environment;
     CombatCamera& Camera;
-    Object& Cars;  // their container
+    Object& Cars;      // their container
+    float StartDelay;  // seconds that the cars are held still for
 };
 
 /// Builds the world half of the combat scene: the main camera and its rig, the backdrop, the ground, the walls, and

@@ -19,8 +19,6 @@ using Policy = TheObjectPool::Pool::ResizePolicy;
 
 constexpr const char* PuffPool = "VFX_Puff";
 constexpr const char* RocketBurstPool = "VFX_RocketBurst";
-constexpr float ShotLifetime = 3;
-constexpr float BlastRadius = 0.9f;
 
 void Shakes(Object& effect, float amplitude, float seconds) {
     auto& source = effect.Add<CameraShakeSource>();
@@ -107,8 +105,8 @@ void BuildExplosion(Object& effect, float size) {
     Shakes(effect, size * 0.12f, 0.18f);
 }
 
-void BuildBlast(Object& blast) {
-    Trigger(blast, Shape::Circle(BlastRadius), CombatLayer::Harm);
+void BuildBlast(Object& blast, float radius) {
+    Trigger(blast, Shape::Circle(radius), CombatLayer::Harm);
     blast.Add<Damage>();
 }
 
@@ -206,14 +204,17 @@ void AddCombatPools(TheObjectPool& pools, const CombatTuning& tuning) {
     add(CombatPool::Explosion, 4, Policy::LIMIT, 0.7f, [](Object& effect) { BuildExplosion(effect, 3.6f); });
     add(CombatPool::PilotDestroy, 2, Policy::LIMIT, 1, BuildPilotBurst);
     add(CombatPool::Ragdoll, 2, Policy::LIMIT, -1, BuildRagdoll);
-    add(CombatPool::Blast, 2, Policy::GROW, 0.1f, BuildBlast);
+    const WeaponsTuning& weapons = tuning.Weapons;
+    add(CombatPool::Blast, 2, Policy::GROW, weapons.BlastLifetime,
+        [radius = weapons.BlastRadius](Object& blast) { BuildBlast(blast, radius); });
     for (int i = 0; i < std::ssize(EnumNames(PartMaterial())); ++i) {
         const auto material = PartMaterial(i);
         add(CombatPool::Debris(material), 8, Policy::LIMIT, 0.85f,
             [=](Object& effect) { BuildDebris(effect, material); });
     }
     for (const auto& entry : tuning.Shots) {
-        add(entry.first, 8, Policy::GROW, ShotLifetime, [shot = entry.second](Object& copy) { BuildShot(copy, shot); });
+        add(entry.first, 8, Policy::GROW, weapons.ShotLifetime,
+            [shot = entry.second](Object& copy) { BuildShot(copy, shot); });
     }
 }
 

@@ -26,7 +26,7 @@ void BuildCombatScene(Object& scene) {
     auto& mode = match.Add<CombatGameMode>();
     mode.UserTestCarUID = "Lancer";
     mode.EnemyTestCarUID = Constants::Defaults::DefaultAICarUID;
-    mode.StartDelaySec = 1;  // half of it passes under the fading overlay
+    mode.StartDelaySec = arena.StartDelay;
     mode.Env = arena.Environment;
     mode.CCam = arena.Camera;
     mode.CarsContainer = arena.Cars;

@@ -2,11 +2,48 @@
 
 namespace Korvex {
 
+namespace {
+
+/// The kinds of part that have a moving piece.
+constexpr std::array KindsWithPieces{PartKind::Wheel, PartKind::Spring, PartKind::Pusher, PartKind::Rotator,
+                                     PartKind::Spear, PartKind::Hammer, PartKind::Saw};
+
+}  // namespace
+
 void ArenaTuning::Members(JsonRecord& json) {
-    json("Gravity", Gravity)("BlockInertia", BlockInertia)("Start", Start)("Ceiling", Ceiling);
-    json("WallX", WallX)("WallSpeed", WallSpeed);
-    json("SpikesAfter", SpikesAfter)("SpikePeriod", SpikePeriod)("SpikeDamage", SpikeDamage);
+    json("Gravity", Gravity)("BlockInertia", BlockInertia)("Start", Start)("LowestStart", LowestStart);
+    json("StartDelay", StartDelay)("Ceiling", Ceiling)("WallX", WallX)("WallSpeed", WallSpeed);
+    json("SpikesAfter", SpikesAfter)("SpikePeriod", SpikePeriod)("SpikeLength", SpikeLength)("SpikeDamage",
+                                                                                             SpikeDamage);
     json.Check(WallSpeed > 0 && SpikeDamage > 0, "the walls have to end the fight");
+    json.Check(BlockInertia > 0 && StartDelay >= 0 && SpikeLength > 0,
+               "needs a block inertia, a start delay and spikes");
+}
+
+void SurfaceTuning::Members(JsonRecord& json) {
+    json("Friction", Friction)("Bounciness", Bounciness);
+    json.Check(Friction >= 0 && Bounciness >= 0 && Bounciness <= 1, "needs a friction, and a bounciness from 0 to 1");
+}
+
+void SurfacesTuning::Members(JsonRecord& json) {
+    json("Hull", Hull)("Striker", Striker)("Ground", Ground)("Wall", Wall);
+}
+
+void WeaponsTuning::Members(JsonRecord& json) {
+    json("BladeTip", BladeTip)("KnockLift", KnockLift)("FirstShotAfter", FirstShotAfter);
+    json("ShotLifetime", ShotLifetime)("BlastRadius", BlastRadius)("BlastLifetime", BlastLifetime);
+    json("BlastAhead", BlastAhead);
+    json.Check(BladeTip > 0 && FirstShotAfter >= 0 && ShotLifetime > 0, "needs a blade's tip and shots that live");
+    json.Check(BlastRadius > 0 && BlastLifetime > 0, "needs a blast that reaches and lasts");
+}
+
+void PieceTuning::Members(JsonRecord& json) {
+    json("MassShare", MassShare)("InertiaScale", InertiaScale)("Friction", Friction)("Bounciness", Bounciness);
+    json("Frequency", Frequency)("Damping", Damping)("Travel", Travel)("Feeler", Feeler)("Swing", Swing);
+    json.Check(MassShare > 0 && MassShare < 1, "needs a share of its part's mass, between 0 and 1");
+    json.Check(InertiaScale.value_or(1) > 0 && Friction.value_or(0) >= 0 && Bounciness.value_or(0) >= 0 &&
+                   Bounciness.value_or(0) <= 1,
+               "needs an inertia above 0, a friction of 0 or more and a bounciness from 0 to 1");
 }
 
 void ShotTuning::Members(JsonRecord& json) {
@@ -33,7 +70,20 @@ CombatTuning CombatTuning::Load() {
 }
 
 void CombatTuning::Members(JsonRecord& json) {
-    json("Arena", Arena)("Shots", Shots)("Parts", Parts);
+    json("Arena", Arena)("Surfaces", Surfaces)("Weapons", Weapons)("Pieces", Pieces)("Shots", Shots)("Parts", Parts);
+    for (const auto& [name, piece] : Pieces) {
+        json.Check(std::ranges::count(KindsWithPieces, ParseEnum<PartKind>(name).value_or(PartKind::Box)) > 0,
+                   fmt::format("the pieces of \"{}\": no such kind has a moving piece", name));
+    }
+    for (const PartKind kind : KindsWithPieces) {
+        json.Check(Pieces.contains(NameOf(kind)),
+                   fmt::format("the moving piece of a {} needs its tuning", NameOf(kind)));
+    }
+    const SurfacesTuning& surfaces = Surfaces;
+    json.Check(std::ranges::all_of(std::array{surfaces.Hull, surfaces.Striker, surfaces.Ground, surfaces.Wall},
+                                   [](const SurfaceTuning& surface) { return surface.Friction >= 0; }),
+               "needs the surfaces of hulls, strikers, the ground and the walls");
+    json.Check(Weapons.ShotLifetime > 0, "needs the tuning of the weapons");
     for (const PartTuning& part : Parts) {
         json.Check(part.Kind != PartKind::Gun || Shots.contains(part.Shot),
                    fmt::format("the gun {} fires the unknown shot \"{}\"", part.UID, part.Shot));

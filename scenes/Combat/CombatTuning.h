@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,54 @@ struct ArenaTuning {
     float Gravity = 0;
     float BlockInertia = 1;  // times a block's true inertia; more makes welded frames stiffer
     Vec2 Start;              // the opponent's starting point; the player's is its mirror image
+    float LowestStart = 0;   // the height that a car's lowest part starts at, at least
+    float StartDelay = 0;    // that the cars are held still for; half of it passes under the fading overlay
     float Ceiling = 0;
     float WallX = 0, WallSpeed = 0;
-    float SpikesAfter = 0, SpikePeriod = 0;
+    float SpikesAfter = 0, SpikePeriod = 0, SpikeLength = 0;
     int SpikeDamage = 0;
+
+    void Members(JsonRecord& json);
+};
+
+/// How a kind of collider slides and bounces.
+struct SurfaceTuning {
+    float Friction = -1, Bounciness = -1;
+
+    void Members(JsonRecord& json);
+};
+
+/// Every collider of a fight is one of these.
+struct SurfacesTuning {
+    SurfaceTuning Hull;     // of the parts' blocks
+    SurfaceTuning Striker;  // of the moving pieces that strike
+    SurfaceTuning Ground, Wall;
+
+    void Members(JsonRecord& json);
+};
+
+/// What all weapons of a kind share.
+struct WeaponsTuning {
+    float BladeTip = 0;        // how far from a part's middle its blade hurts
+    float KnockLift = 0;       // degrees upward of the knock of a contact weapon
+    float FirstShotAfter = 0;  // a gun's first shot after the fight begins or goes on
+    float ShotLifetime = 0;
+    float BlastRadius = 0, BlastLifetime = 0;
+    float BlastAhead = 0;  // how far in front of the dynamite its blast is
+
+    void Members(JsonRecord& json);
+};
+
+/// The moving piece of each part of a kind: a wheel's tyre, a spring's top, a spear's shaft, a saw's disc.
+struct PieceTuning {
+    float MassShare = 0;                        // of the part's mass
+    std::optional<float> InertiaScale;          // in place of the blocks'
+    std::optional<float> Friction, Bounciness;  // in place of its surface's
+    float Frequency = 0;                        // of a wheel's suspension, in hertz
+    float Damping = 0;                          // of a spring, as a ratio
+    float Travel = 0;                           // of a wheel's suspension, or a spring's top above its rest
+    float Feeler = 0;                           // how far beyond its tyre a wheel feels the ground
+    float Swing = 0;                            // the limit of a hammer's swing, as a share of its reach
 
     void Members(JsonRecord& json);
 };
@@ -89,8 +134,14 @@ struct PartTuning {
 /// The physical side of a fight: content/data/combat.json.
 struct CombatTuning {
     ArenaTuning Arena;
-    std::map<std::string, ShotTuning> Shots;  // by their pools' tags
+    SurfacesTuning Surfaces;
+    WeaponsTuning Weapons;
+    std::map<std::string, PieceTuning> Pieces;  // by the name of their part's kind
+    std::map<std::string, ShotTuning> Shots;    // by their pools' tags
     std::vector<PartTuning> Parts;
+
+    /// The piece of that kind of part; the load makes sure that each kind that has one has its tuning.
+    const PieceTuning& Piece(PartKind kind) const { return Pieces.at(NameOf(kind)); }
 
     /// Empty, after an error line, when the file is faulty.
     static CombatTuning Load();

@@ -13,26 +13,25 @@ using namespace pieces;
 
 void PartBuilder::Wheel() {
     constexpr float Radius = 0.56f;
+    const PieceTuning& tuning = m_tuning.Piece(m_part.Kind);
 
     // The tyre is wider than its cell, so it passes through its own car.
-    Body& tyre = MovingPiece("Tyre", 0.4f);
-    tyre.InertiaScale = 2;
+    Body& tyre = MovingPiece("Tyre");
     Collider& tread = Hull(tyre.Owner(), Shape::Circle(Radius));
     tread.SparesFamily = true;
-    tread.Friction = 0.3f;
-    tread.Bounciness = 0;
+    PieceSurface(tread);
     Picture(tyre.Owner(), LayerName("wheel"), Depth::Wheel);
 
     auto& wheel = m_object.Add<SparePartWheel>();
     m_behaviour = wheel;
     Layer(m_object, "body");
-    Trigger(m_object, Shape::Circle(Radius + 0.12f), CombatLayer::Feeler);
+    Trigger(m_object, Shape::Circle(Radius + tuning.Feeler), CombatLayer::Feeler);
 
     wheel.WJoint = m_object.Add<WheelJoint>();
     wheel.WJoint->ConnectedBody = tyre;
     wheel.WJoint->Motor.MaxTorque = m_part.Strength;
-    wheel.WJoint->Frequency = 14;
-    wheel.WJoint->Travel = 0.05f;
+    wheel.WJoint->Frequency = tuning.Frequency;
+    wheel.WJoint->Travel = tuning.Travel;
 
     wheel.m_vfx = m_object.AddChild("Dust").SetActive(false);
     const ParticleStyle dust{.Sprites = Fx({"dust"}),
@@ -82,15 +81,16 @@ void PartBuilder::Thruster() {
 
 void PartBuilder::Spring() {
     auto& spring = Begin<SparePartMetalSpring>(Block({-Edge, -Edge}, {Edge, -0.2f}));
-    Body& top = MovingPiece("Top", 0.5f);
-    Hull(top.Owner(), Block({-Edge, 0.2f}, {Edge, Edge}));
+    Body& top = MovingPiece("Top");
+    PieceSurface(Hull(top.Owner(), Block({-Edge, 0.2f}, {Edge, Edge})));
     spring.LeftTopRightBottomRBs = {m_body, top, m_body, m_body};
 
+    const PieceTuning& tuning = m_tuning.Piece(m_part.Kind);
     auto& joint = top.Owner().Add<SpringJoint>();
     joint.ConnectedBody = m_body;
     joint.Frequency = m_part.Strength;
-    joint.DampingRatio = 0.15f;
-    joint.Travel = {-m_part.Reach, 0.1f};
+    joint.DampingRatio = tuning.Damping;
+    joint.Travel = {-m_part.Reach, tuning.Travel};
 
     // The coil is drawn with the whole of its canvas, which reaches beyond both plates.
     constexpr float HalfCanvas = 0.7f;
@@ -107,8 +107,8 @@ void PartBuilder::Spring() {
 
 void PartBuilder::Pusher() {
     auto& pusher = Begin<SparePartMetalSpring>(Block({-Edge, -Edge}, {0.2f, Edge}));
-    Body& ram = MovingPiece("Ram", 0.5f);
-    Hull(ram.Owner(), Block({0.2f, -0.42f}, {Edge, 0.42f}));
+    Body& ram = MovingPiece("Ram");
+    PieceSurface(Hull(ram.Owner(), Block({0.2f, -0.42f}, {Edge, 0.42f})));
     pusher.LeftTopRightBottomRBs = {m_body, m_body, ram, m_body};
     Stroke(ram);
     Layer(ram.Owner(), "ram");
@@ -117,7 +117,7 @@ void PartBuilder::Pusher() {
 
 void PartBuilder::Rotator() {
     auto& rotator = Begin<SparePartMetalSpring>(Shape::Circle(0.44f));
-    Body& arm = MovingPiece("Arm", 0.5f);
+    Body& arm = MovingPiece("Arm");
     rotator.LeftTopRightBottomRBs = {m_body, m_body, arm, m_body};
     arm.Owner().Add<HingeJoint>().ConnectedBody = m_body;
 

@@ -41,10 +41,14 @@ void BuildTimer(Object& hud) {
 
 void BuildHealthSwitch(Object& hud) {
     Object& plate = ui::Pressable(Pill(hud, "HealthBars", 320, Anchor::BottomLeft));
-    ui::Picture(plate, "Icon", "icons/heart", {84, 84}).At(Anchor::Left, {72, 0});
+    const auto icon = [&](std::string name, std::string_view picture) {
+        return ui::Picture(plate, std::move(name), picture, {96, 96}).At(Anchor::Left, {66, 2}).Get<Image>();
+    };
     Object& track = ui::Picture(plate, "Track", "ui/toggle_track", {}, theme::Slate).At(Anchor::Right, {-108, 0});
 
     auto& toggle = plate.Add<UIToggleCarsUIButton>();
+    toggle.OnIcon = icon("On", "icons/health_bars_on");
+    toggle.OffIcon = icon("Off", "icons/health_bars_off");
     toggle.ToggleImage = ui::Picture(track, "Knob", "ui/toggle_knob").Get<Image>();
     toggle.EnableColor = theme::Green;
     toggle.DisableColor = theme::Mist;

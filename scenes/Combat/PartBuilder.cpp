@@ -40,7 +40,7 @@ void PartBuilder::Build(Object& object, const PartTuning& part, const CombatTuni
 }
 
 PartBuilder::PartBuilder(Object& object, const PartTuning& part, const CombatTuning& tuning)
-    : m_object(object), m_part(part), m_tuning(tuning), m_body(object.Add<Body>()) {
+    : m_object(object), m_part(part), m_tuning(tuning), m_weapons(tuning.Weapons), m_body(object.Add<Body>()) {
     m_body.Mass = part.Mass;
     m_body.InertiaScale = tuning.Arena.BlockInertia;
 }
@@ -57,19 +57,26 @@ Shape PartBuilder::Block(Vec2 min, Vec2 max) {
                            {min.x, min.y + Cut}});
 }
 
-Collider& PartBuilder::Hull(Object& object, Shape shape) {
+Collider& PartBuilder::Hull(Object& object, Shape shape) const {
     Collider& hull = Solid(object, std::move(shape), CombatLayer::Hull);
-    hull.Friction = 0.03f;
-    hull.Bounciness = 0.25f;
+    hull.Friction = m_tuning.Surfaces.Hull.Friction;
+    hull.Bounciness = m_tuning.Surfaces.Hull.Bounciness;
     return hull;
 }
 
-Body& PartBuilder::MovingPiece(std::string name, float massShare) {
+Body& PartBuilder::MovingPiece(std::string name) {
+    const PieceTuning& tuning = m_tuning.Piece(m_part.Kind);
     auto& piece = m_object.AddChild(std::move(name)).Add<Body>();
-    piece.Mass = m_part.Mass * massShare;
-    piece.InertiaScale = m_body.InertiaScale;
+    piece.Mass = m_part.Mass * tuning.MassShare;
+    piece.InertiaScale = tuning.InertiaScale.value_or(m_body.InertiaScale);
     m_body.Mass -= piece.Mass;
     return piece;
+}
+
+void PartBuilder::PieceSurface(Collider& collider) const {
+    const PieceTuning& tuning = m_tuning.Piece(m_part.Kind);
+    collider.Friction = tuning.Friction.value_or(collider.Friction);
+    collider.Bounciness = tuning.Bounciness.value_or(collider.Bounciness);
 }
 
 std::string PartBuilder::LayerName(std::string_view layer) const {

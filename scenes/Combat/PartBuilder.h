@@ -29,9 +29,11 @@ private:
     }
     /// A box with cut corners, which slides along its like without catching.
     static Shape Block(Vec2 min = {-Edge, -Edge}, Vec2 max = {Edge, Edge});
-    static Collider& Hull(Object& object, Shape shape);
-    /// A child with a body of its own, which takes a share of the part's mass.
-    Body& MovingPiece(std::string name, float massShare);
+    Collider& Hull(Object& object, Shape shape) const;
+    /// A child with a body of its own, which takes its share of the part's mass.
+    Body& MovingPiece(std::string name);
+    /// The surface of the kind's moving piece, where it differs from `collider`'s.
+    void PieceSurface(Collider& collider) const;
     /// Shows a layer of the part's picture, over those shown so far.
     SpriteRenderer& Layer(Object& parent, std::string_view layer);
     std::string LayerName(std::string_view layer) const;
@@ -57,7 +59,7 @@ private:
     /// A child trigger of `carrier` that hurts what it overlaps, every period.
     Collider& Harm(Object& carrier, Shape shape);
     /// Makes a moving piece solid to all but its own car.
-    static Collider& Striker(Body& piece, Shape shape);
+    Collider& Striker(Body& piece, Shape shape) const;
     /// A contact weapon that strikes with a moving piece, or with the part itself.
     Collider& ContactWeapon(Shape hull, Body& striker, Object& carrier, Shape harm);
 
@@ -72,6 +74,7 @@ private:
     Object& m_object;
     const PartTuning& m_part;
     const CombatTuning& m_tuning;
+    const WeaponsTuning& m_weapons;
     Body& m_body;
     Ref<SparePartBase> m_behaviour;
 };

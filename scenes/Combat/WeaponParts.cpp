@@ -16,11 +16,6 @@ namespace {
 using namespace pieces;
 using Property = AnimationTrack::Property;
 
-/// How far blades hurt. They are solid for less than that, so one that is pressed against a car keeps cutting.
-constexpr float BladeTip = 0.76f;
-constexpr float KnockLift = 20;         // degrees upward
-constexpr float FirstShotAfter = 0.4f;  // seconds
-
 Shape Between(float left, float right, float halfHeight) {
     return Shape::Box({right - left, 2 * halfHeight}, {(left + right) / 2, 0});
 }
@@ -40,10 +35,12 @@ Collider& PartBuilder::Harm(Object& carrier, Shape shape) {
     return Trigger(edge, std::move(shape), CombatLayer::Harm);
 }
 
-Collider& PartBuilder::Striker(Body& piece, Shape shape) {
+Collider& PartBuilder::Striker(Body& piece, Shape shape) const {
     Collider& striker = Solid(piece.Owner(), std::move(shape), CombatLayer::Striker);
     striker.SparesFamily = true;
-    striker.Friction = 0.1f;
+    striker.Friction = m_tuning.Surfaces.Striker.Friction;
+    striker.Bounciness = m_tuning.Surfaces.Striker.Bounciness;
+    PieceSurface(striker);
     return striker;
 }
 
@@ -51,7 +48,7 @@ Collider& PartBuilder::ContactWeapon(Shape hull, Body& striker, Object& carrier,
     auto& weapon = Begin<SparePartWeapon>(std::move(hull));
     Collider& edge = Harm(carrier, std::move(harm));
     weapon.DComp = edge.Owner().Get<Damage>();
-    edge.Owner().Add<Knockback>().Impulse = Vec2{m_part.Knock, 0}.Rotated(KnockLift);
+    edge.Owner().Add<Knockback>().Impulse = Vec2{m_part.Knock, 0}.Rotated(m_weapons.KnockLift);
     weapon.WeaponRB = striker;
     Layer(striker.Owner(), "blade");
     Layer(m_object, "body");
@@ -59,25 +56,27 @@ Collider& PartBuilder::ContactWeapon(Shape hull, Body& striker, Object& carrier,
 }
 
 void PartBuilder::Blade(float halfWidth) {
+    // Blades hurt farther than they are solid, so that one that is pressed against a car keeps cutting.
     const Shape hull = Shape::Polygon({{-Edge, -0.4f}, {Edge, -halfWidth}, {Edge, halfWidth}, {-Edge, 0.4f}});
-    ContactWeapon(hull, m_body, m_object, Between(0.2f, BladeTip, std::max(halfWidth, 0.28f)));
+    ContactWeapon(hull, m_body, m_object, Between(0.2f, m_weapons.BladeTip, std::max(halfWidth, 0.28f)));
 }
 
 void PartBuilder::Spear() {
-    Body& shaft = MovingPiece("Shaft", 0.4f);
+    Body& shaft = MovingPiece("Shaft");
     Striker(shaft, Between(0.1f, Edge, 0.16f));
     Stroke(shaft);
-    ContactWeapon(Block({-Edge, -0.4f}, {0.1f, 0.4f}), shaft, shaft.Owner(), Between(0.2f, BladeTip, 0.3f));
+    ContactWeapon(Block({-Edge, -0.4f}, {0.1f, 0.4f}), shaft, shaft.Owner(), Between(0.2f, m_weapons.BladeTip, 0.3f));
 }
 
 void PartBuilder::Hammer() {
-    Body& head = MovingPiece("Head", 0.45f);
-    Striker(head, Shape::Circle(0.26f, {0.34f, 0})).Bounciness = 0.5f;
+    Body& head = MovingPiece("Head");
+    Striker(head, Shape::Circle(0.26f, {0.34f, 0}));
 
+    const float swing = m_tuning.Piece(m_part.Kind).Swing;
     auto& hinge = head.Owner().Add<HingeJoint>();
     hinge.ConnectedBody = m_body;
     hinge.Anchor = {-0.25f, 0};
-    hinge.Limits = Vec2{-1.3f, 1.3f} * m_part.Reach;
+    hinge.Limits = Vec2{-swing, swing} * m_part.Reach;
     hinge.Motor.MaxTorque = m_part.Strength;
 
     auto& pendulum = head.Owner().Add<KorvexPendulum>();
@@ -86,22 +85,22 @@ void PartBuilder::Hammer() {
 
     // The head sweeps through the cells above and below, which belong to its own car.
     const Shape hull = Block({-Edge, -0.4f}, {0.2f, 0.4f});
-    ContactWeapon(hull, head, head.Owner(), Between(0.2f, BladeTip, 0.46f)).SparesFamily = true;
+    ContactWeapon(hull, head, head.Owner(), Between(0.2f, m_weapons.BladeTip, 0.46f)).SparesFamily = true;
 }
 
 void PartBuilder::Saw() {
     constexpr Vec2 Hub{0.225f, 0};
-    Body& disc = MovingPiece("Disc", 0.35f);
-    disc.InertiaScale = 2;
+    Body& disc = MovingPiece("Disc");
     disc.Owner().SetLocalPosition(Hub);
-    Striker(disc, Shape::Circle(0.36f)).Friction = 0.6f;
+    Striker(disc, Shape::Circle(0.36f));
 
     auto& hinge = disc.Owner().Add<HingeJoint>();
     hinge.ConnectedBody = m_body;
     hinge.Motor = {360 / m_part.Cycle, m_part.Strength};
     disc.Owner().Add<SawHingeJoint>().MyJoint = hinge;
 
-    ContactWeapon(Block({-Edge, -0.4f}, {0, 0.4f}), disc, m_object, Shape::Circle(0.38f, {BladeTip - 0.34f, 0}));
+    ContactWeapon(Block({-Edge, -0.4f}, {0, 0.4f}), disc, m_object,
+                  Shape::Circle(0.38f, {m_weapons.BladeTip - 0.34f, 0}));
     disc.Owner().GetInChildren<SpriteRenderer>()->Offset = -Hub;
 }
 
@@ -110,7 +109,7 @@ void PartBuilder::Dynamite() {
     dynamite.WeaponRB = m_body;
     dynamite.SpawnMeOnDestroy = CombatPool::Explosion;
     dynamite.BlastUID = CombatPool::Blast;
-    dynamite.BlastPoint = m_object.AddChild("BlastPoint").SetLocalPosition({1.45f, 0});
+    dynamite.BlastPoint = m_object.AddChild("BlastPoint").SetLocalPosition({m_weapons.BlastAhead, 0});
 
     // As a shot, it meets neither other shots nor blades' edges.
     Object& detonator = m_object.AddChild("Detonator");
@@ -134,7 +133,7 @@ void PartBuilder::Gun() {
     gun.Force = shot.Speed * shot.Mass;
     gun.SpreadingAngle = m_part.Spread;
     gun.TickDeltaTimeInSec = m_part.Reload;
-    gun.InitialDelay = FirstShotAfter;
+    gun.InitialDelay = m_weapons.FirstShotAfter;
     gun.Muzzle = m_object.AddChild("Muzzle").SetLocalPosition(m_part.Muzzle).SetLocalRotation(m_part.Pitch);
 
     // The heavier the gun, the longer it reloads, and the more of a show it makes.

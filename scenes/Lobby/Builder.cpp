@@ -140,6 +140,7 @@ CarStand& BuildBoard(UIConstructor& builder, Object& area, Object& highlights) {
         .At(Anchor::Center, {0, -105})
         .Require<Image>()
         .Fitting = Image::Fit::Stretch;
+    builder.ShadowDrop = 32;
 
     Object& grid = BuildGrid(board, highlights);
     builder.SparePartParent = ui::Group(board, "Car");

@@ -195,7 +195,8 @@ protected:
         overlay.HintObject = overlay.Owner().AddChild("Hint");
     });
     std::vector<float> AlphasAtCallback;
-    UILoaderBetween::Callback Note = [this] { AlphasAtCallback.push_back(Overlay.LoaderBcgrImages[0]->Tint.a); };
+    UILoaderBetween::Callback Note{&Overlay,
+                                   [this] { AlphasAtCallback.push_back(Overlay.LoaderBcgrImages[0]->Tint.a); }};
 };
 
 TEST_F(OverlayTest, CoversTheScreenBeforeItCallsBack) {

@@ -5,6 +5,7 @@
 #include "framework/Utils/SaveLoadData.h"
 #include "game/Configs/GameDataCheck.h"
 #include "game/General/KorvexStatics.h"
+#include "scenes/Combat/CombatTuning.h"
 #include "tests/game/GameTest.h"
 
 namespace Korvex {
@@ -119,6 +120,25 @@ TEST_F(ContentTest, ABadValueFailsItsFile) {
         ErrorOf<AchievementsConfig>(R"({"Achievements": [{"Id": "A", "Targets": [3, 3], "Boxes": ["B", "B"]}]})"),
         HasSubstr("A needs targets that rise"));
     EXPECT_THAT(ErrorOf<CombatRewardConfig>(R"({"CombatsTillRolette": 0})"), HasSubstr("at least 1"));
+}
+
+TEST_F(ContentTest, ABadCombatValueNamesItsEntry) {
+    using testing::HasSubstr;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Surfaces": {"Hull": {"Friction": 0.1, "Bounciness": 1.5}}})", "Surfaces.Hull: needs a friction"},
+        {R"({"Surfaces": {"Wall": {"Bounciness": 0}}})", "Surfaces.Wall: needs a friction"},
+        {R"({"Weapons": {"BladeTip": 0.7, "ShotLifetime": 3, "BlastRadius": 0.9}})", "Weapons: needs a blast"},
+        {R"({"Pieces": {"Saw": {"MassShare": 1}}})", "Pieces.Saw: needs a share of its part's mass"},
+        {R"({"Pieces": {"Hammer": {"MassShare": 0.5, "InertiaScale": 0}}})", "Pieces.Hammer: needs an inertia"},
+        {R"({"Pieces": {"Drill": {"MassShare": 0.5}}})", R"(the pieces of "Drill": no such kind)"},
+        {R"({"Pieces": {"Wedge": {"MassShare": 0.5}}})", R"(the pieces of "Wedge": no such kind)"},
+        {R"({"Pieces": {"Wheel": {"MassShare": 0.5}}})", "the moving piece of a Spring needs its tuning"},
+        {R"({"Pieces": {"Wheel": {"MassShare": 0.4}, "Spring": {"MassShare": 0.5}, "Pusher": {"MassShare": 0.5},
+                        "Rotator": {"MassShare": 0.5}, "Spear": {"MassShare": 0.4}, "Hammer": {"MassShare": 0.5},
+                        "Saw": {"MassShare": 0.4}}})",
+         "needs the surfaces of hulls"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_THAT(ErrorOf<CombatTuning>(text), HasSubstr(error)) << text;
 }
 
 }  // namespace

@@ -171,6 +171,29 @@ TEST_F(GameRootTest, GrantingLeavesTheConfiguredItemsAsTheyWere) {
               rating + 2 * Configs::I().CombatRewards.GetRatingReward(1, true).Amount + 2 * perWin.Amount);
 }
 
+// A game that was killed between a fight's end and its OK.
+TEST_F(GameRootTest, AFightThatWasNotPaidIsPaidAtTheNextStartAndADamagedRecordOfItOnlyReported) {
+    StartGame();
+    const int freeSlots = Boxes().FreeSlotsAmount();
+    CGame::I().KeepCombatReward({.LootBox = Item{"LootBox", "COMMON", 1}, .Rating = Rating});
+    RestartGame();
+    EXPECT_EQ(Boxes().FreeSlotsAmount(), freeSlots - 1);
+    EXPECT_EQ(Player().GetResAmount("Resource", "RATING"), Rating.Amount);
+    EXPECT_EQ(CGame::GetDataForRatingVFX(), Rating) << "for the lobby to show";
+
+    // Its box was opened for an advert, which needs no error line.
+    CGame::I().KeepCombatReward({.Rating = Rating});
+    RestartGame();
+    EXPECT_EQ(Player().GetResAmount("Resource", "RATING"), 2 * Rating.Amount);
+
+    Persistence::SaveEncryptedJson(Constants::SaveKeys::PendingCombatReward, "{broken");
+    RestartGame();
+    EXPECT_EQ(Errors().size(), 1u);
+    RestartGame();
+    EXPECT_EQ(Player().GetResAmount("Resource", "RATING"), 2 * Rating.Amount);
+    EXPECT_EQ(Boxes().FreeSlotsAmount(), freeSlots - 1);
+}
+
 TEST_F(GameRootTest, BoxesBecomeReadyOnlyInTheLobby) {
     StartGame();
     const auto box = Boxes().GetMyBox(WinBox("COMMON"));

@@ -43,7 +43,8 @@ protected:
         auto& rewards = Configs::I().CombatRewards.RouletteConfig.RoulettePossibleRewards;
         rewards.clear();
         for (const std::string& uid : boxes) rewards.push_back({"LootBox", uid, 1});
-        Roulette().Show([this](const std::optional<Item>& box) { Results.push_back(box ? box->UID : "none"); });
+        Roulette().Show(
+            {&Roulette(), [this](const std::optional<Item>& box) { Results.push_back(box ? box->UID : "none"); }});
     }
 
     Lines Results;

@@ -2,6 +2,8 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -81,6 +83,28 @@ TEST(Desktop, WindowEventsBecomeTheGamesInput) {
         std::raise(number);
         EXPECT_THAT(take(), ElementsAre(Kind::Quit));
     }
+}
+
+TEST(Desktop, QuitSignalsAreKeptFromBeforeTheWindowUntilTheEnd) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const QuitSignals game;
+        std::raise(SIGTERM);  // while the window is still being made
+        {
+            const Variable driver("SDL_VIDEODRIVER", "dummy");
+            SdlDisplay display(FolderContent(), SdlDisplay::Target::Window, 640, 360);
+            SdlInput input(display);
+            bool quit = false;
+            while (const auto event = input.Poll()) quit |= event->Type == Kind::Quit;
+            EXPECT_TRUE(quit);
+        }
+        std::raise(SIGINT);  // while the game closes
+        EXPECT_TRUE(QuitSignals::Take());
+        _exit(::testing::Test::HasFailure());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(Desktop, WithoutASoundDeviceClipsPlaySilently) {

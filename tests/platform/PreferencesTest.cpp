@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/Desktop/DataFolder.h"
 #include "platform/Desktop/Owned.h"
@@ -48,6 +51,8 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK);
         return Owned<sqlite3, sqlite3_close>(connection);
     }
+
+    static constexpr int CannotMount = 77;  // a child's exit status
 
     /// Gives the child's wait status.
     static int InChildProcess(const std::function<void()>& work) {
@@ -123,14 +128,77 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAsItWas) {
     }
 }
 
-TEST_F(PreferencesTest, FileDamagedDuringPlayIsRebuiltFromMemory) {
-    StoreCoins(5);
-    SqlitePreferences prefs(Folder);
-    WriteFile(File, std::string(5000, 'x'));
-    prefs.SetInt("gems", 1);
-    prefs.Commit();
-    EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("is damaged")));
-    EXPECT_EQ(StoredCoins(), 5);
+TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {
+    struct Case {
+        const char* Name;
+        std::function<void(const std::string& file)> Pull;
+        const char* Said;
+        const char* KeptAs = nullptr;  // what the file that was there is renamed to
+        bool BeforeWriting = false;
+    };
+    const std::string replacement = "another program's file";
+    const Case cases[] = {
+        {"deleted", [](auto& file) { fs::remove(file); }, "was deleted"},
+        {"deleted before the game wrote", [](auto& file) { fs::remove(file); }, "was deleted", nullptr, true},
+        {"cut short", [](auto& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "is damaged", "damaged-1"},
+        {"written over in place",
+         [](auto& file) {
+             std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(4096) << "xxxx";
+             // As a write a moment after the game's own would leave it, where the clock of files is coarse
+             fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(1));
+         },
+         "is damaged", "damaged-1"},
+        {"replaced",
+         [&](auto& file) {
+             WriteFile(file + ".new", replacement);
+             fs::rename(file + ".new", file);
+         },
+         "was replaced", "replaced-1"},
+        {"log deleted", [](auto& file) { fs::remove(file + "-wal"); }, "log of the saved game"},
+        {"log cut short", [](auto& file) { fs::resize_file(file + "-wal", 100); }, "log of the saved game"},
+        {"folder deleted", [](auto& file) { fs::remove_all(fs::path(file).parent_path()); }, "was deleted"},
+    };
+    for (const Case& pull : cases) {
+        // The game is killed right after it has noticed, or closes.
+        for (const bool killed : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, then {}", pull.Name, killed ? "killed" : "closed"));
+            const DataFolder folder(fmt::format("{}/{} {}", Home.Path(), pull.Name, killed));
+            const std::string file = folder.File("prefs.db");
+            {
+                SqlitePreferences prefs(folder);
+                prefs.SetInt("coins", 5);
+                prefs.SetInt("spent", 1);
+                prefs.SetString("garage", std::string(20'000, 'g'));
+                prefs.Commit();
+            }
+            const int status = InChildProcess([&] {
+                auto* prefs = new SqlitePreferences(folder);  // a killed game has no destructors run
+                if (pull.BeforeWriting) pull.Pull(file);
+                prefs->Delete("spent");  // only in the log, which a stale file must not bring back
+                prefs->SetInt("gems", 1);
+                prefs->Commit();
+                EXPECT_FALSE(fs::exists(file + "-shm"));  // there is no index in a file for anyone to cut
+                if (!pull.BeforeWriting) pull.Pull(file);
+                prefs->Commit();  // a frame with nothing new to save
+                prefs->Commit();
+                EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr(pull.Said)));
+                if (!killed) delete prefs;
+            });
+            EXPECT_EQ(status, 0);
+
+            const SqlitePreferences prefs(folder);
+            EXPECT_EQ(prefs.GetInt("coins", 0), 5);
+            EXPECT_EQ(prefs.GetInt("gems", 0), 1);
+            EXPECT_EQ(prefs.GetString("garage").size(), 20'000u);
+            EXPECT_FALSE(prefs.Has("spent"));
+            if (pull.KeptAs) {
+                EXPECT_TRUE(fs::exists(fmt::format("{}.{}", file, pull.KeptAs)));
+            }
+            if (pull.Name == std::string_view("replaced")) {
+                EXPECT_EQ(ReadFile(file + ".replaced-1"), replacement);
+            }
+        }
+    }
 }
 
 TEST_F(PreferencesTest, FileLockedAtTheStartIsNotTakenForANewGame) {
@@ -144,17 +212,18 @@ TEST_F(PreferencesTest, FileLockedAtTheStartIsNotTakenForANewGame) {
 
 TEST_F(PreferencesTest, FailedCommitIsLoggedOnceAndRetried) {
     StoreCoins(5);
-    SqlitePreferences prefs(Folder);
-    for (const int coins : {6, 7}) {
+    {
+        SqlitePreferences prefs(Folder);
         auto lock = Intruder("BEGIN IMMEDIATE");
-        prefs.SetInt("coins", coins);
+        prefs.SetInt("coins", 6);
         for (int frame = 0; frame < 3; ++frame) prefs.Commit();
         EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
-        EXPECT_EQ(prefs.GetInt("coins", 0), coins);
+        EXPECT_EQ(prefs.GetInt("coins", 0), 6);
         lock.reset();
         prefs.Commit();
-        EXPECT_EQ(StoredCoins(), coins);
+        EXPECT_EQ(prefs.CommitCount(), 1);
     }
+    EXPECT_EQ(StoredCoins(), 6);
 }
 
 TEST_F(PreferencesTest, ReadOnlyStoreIsPlayedFromAndSavedToOnceWritable) {
@@ -167,16 +236,96 @@ TEST_F(PreferencesTest, ReadOnlyStoreIsPlayedFromAndSavedToOnceWritable) {
         for (const std::string& readOnly : {File, FolderPath}) {
             StoreCoins(5);
             fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
-            SqlitePreferences prefs(Folder);
-            prefs.SetInt("coins", prefs.GetInt("coins", 0) + 1);
-            prefs.Commit();
-            prefs.Commit();
-            EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
-            EXPECT_EQ(StoredCoins(), 5);
-            fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
-            prefs.Commit();
+            {
+                SqlitePreferences prefs(Folder);
+                prefs.SetInt("coins", prefs.GetInt("coins", 0) + 1);
+                prefs.Commit();
+                prefs.Commit();
+                EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+                EXPECT_EQ(StoredCoins(), 5);
+                fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+                prefs.Commit();
+            }
             EXPECT_EQ(StoredCoins(), 6);
         }
+    };
+    EXPECT_EQ(InChildProcess(play), 0);
+}
+
+TEST_F(PreferencesTest, FullDiskIsSaidPlainlyAndThePlayIsSavedOnceThereIsRoom) {
+    StoreCoins(5);
+    const std::string saved = ReadFile(File);
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "full at the start" : "full during play");
+        const int status = InChildProcess([&] {
+            // A small disk of this process's own, which no other process sees and which goes with it.
+            if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", FolderPath.c_str(), "tmpfs", 0, "size=256k") != 0) {
+                _exit(CannotMount);
+            }
+            WriteFile(File, saved);
+            const std::string filler = Folder.File("filler");
+            const auto fill = [&] {
+                std::ofstream out(filler, std::ios::binary);
+                for (int chunk = 0; chunk < 1000 && out; ++chunk) out << std::string(4096, 'f') << std::flush;
+            };
+            if (atStart) fill();
+            std::optional<SqlitePreferences> prefs;
+            ASSERT_NO_THROW(prefs.emplace(Folder));
+            EXPECT_EQ(prefs->GetInt("coins", 0), 5);
+            prefs->SetString("garage", std::string(50'000, 'h'));
+            if (!atStart) {
+                prefs->Commit();
+                fill();
+            }
+            prefs->SetInt("coins", 6);
+            for (int frame = 0; frame < 3; ++frame) prefs->Commit();
+            EXPECT_THAT(Logged.TakeErrors(), ElementsAre(HasSubstr("the disk is full")));
+            fs::remove(filler);
+            prefs->Commit();
+            prefs.reset();
+            EXPECT_EQ(StoredCoins(), 6);
+            EXPECT_EQ(SqlitePreferences(Folder).GetString("garage"), std::string(50'000, 'h'));
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == CannotMount) GTEST_SKIP() << "needs to mount a small disk";
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST_F(PreferencesTest, SecondCopyIsRefusedWhateverTheFolderAllows) {
+    constexpr uid_t Nobody = 65534;  // permissions don't hold for root
+    const std::string path = Home.Path() + "/shared";
+    fs::permissions(Home.Path(), fs::perms::all);
+    fs::create_directory(path);
+    if (geteuid() == 0 && chown(path.c_str(), Nobody, Nobody) != 0) GTEST_SKIP() << "needs a user besides root";
+
+    const auto play = [&] {
+        ASSERT_TRUE(geteuid() != 0 || setuid(Nobody) == 0);
+        using enum fs::perms;
+        const fs::perms writtenNotRead = owner_write | owner_exec, readNotWritten = owner_read | owner_exec;
+        const std::pair<fs::perms, fs::perms> whenFirstAndSecondStart[] = {
+            {writtenNotRead, writtenNotRead},
+            {readNotWritten, readNotWritten},
+            {owner_all, writtenNotRead},
+            {writtenNotRead, owner_all},
+        };
+        for (const auto& [first, second] : whenFirstAndSecondStart) {
+            fs::permissions(path, first);
+            const DataFolder running(path);
+            fs::permissions(path, second);
+            EXPECT_THROW(DataFolder{path}, std::runtime_error) << int(first) << " " << int(second);
+        }
+
+        // A folder that can be written but not read is played in as any other.
+        fs::permissions(path, writtenNotRead);
+        for (const int coins : {5, 6}) {
+            const DataFolder folder(path);
+            SqlitePreferences prefs(folder);
+            EXPECT_EQ(prefs.GetInt("coins", 4), coins - 1);
+            prefs.SetInt("coins", coins);
+            prefs.Commit();
+        }
+        fs::permissions(path, owner_all);
     };
     EXPECT_EQ(InChildProcess(play), 0);
 }

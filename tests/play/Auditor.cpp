@@ -4,6 +4,7 @@
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Scenes.h"
+#include "framework/General/FStats.h"
 #include "framework/General/Persistence.h"
 #include "framework/Utils/ExtensionMethods.h"
 #include "game/Combat/CombatGameMode.h"
@@ -79,6 +80,10 @@ Auditor::Books Auditor::Books::Read() {
             Add(books.AchievementsClaimed, id, record.level - record.GetUnclaimedRewardsAmount());
         }
     }
+    if (const auto stats = Persistence::GetEncrypted<FStats>("DefaultStatsSaveKey")) {
+        books.Fights = int(stats->GetFloat("TotalCombats"));
+    }
+    books.FightOwes = Persistence::GetEncrypted<FCombatReward>("PendingCombatRewardSaveKey");
     return books;
 }
 
@@ -86,8 +91,6 @@ void Auditor::GameRestarted() {
     m_listening = false;
     m_commits = -1;
     m_inForge.clear();
-    m_fightBox.clear();
-    m_fightRating = 0;
 }
 
 bool Auditor::Check() {
@@ -107,9 +110,6 @@ bool Auditor::Check() {
     m_partsDue = m_boxesDue = m_boxesOpened = {};
     m_leftForge.clear();
     if (!InLobby()) m_inForge.clear();
-    const CombatEndData fight = CombatGameMode::Exist() ? CombatGameMode::I().CED : CombatEndData();
-    m_fightBox = fight.HasLootbox() ? fight.LootBoxRewardItem->UID : "";
-    if (!CombatGameMode::Exist()) m_fightRating = 0;
     return rewarded;
 }
 
@@ -134,10 +134,6 @@ void Auditor::Listen() {
     });
 
     Scenes::Loaded().Subscribe(this, [this](const std::string&) {
-        if (CombatGameMode::Exist()) {
-            CombatGameMode::I().EventOnCombatEnd.Subscribe(
-                this, [this](const CombatEndData& result) { m_fightRating = result.RatingReward.Amount; });
-        }
         if (!LobbyGameMode::Exist()) return;
         SurpriseCube& forge = *LobbyGameMode::I().SCube;
         forge.EventOnSlotItemAdded.Subscribe(this, [this](const Item& part, int) { Add(m_inForge, part); });
@@ -190,14 +186,20 @@ bool Auditor::CheckRewards(const Books& before, const Books& now) {
         due("achievement", *Configs::I().achievements.GetRewardForLevel(id, now.AchievementsClaimed.at(id) - 1));
     }
 
-    // A fight's box is opened for an advert, or else comes with the rating, as the end screen is left.
-    if (!m_boxesOpened.empty() && CombatGameMode::Exist() && !CombatGameMode::I().CED.HasLootbox()) {
-        due("box for an advert", box(m_fightBox));
+    // What a fight owes is stored in the frame that counts it. Its box may be opened for an advert; the rest is paid
+    // in one frame, on the way back to the lobby or at the next start.
+    const std::optional<FCombatReward>&owed = before.FightOwes, &owes = now.FightOwes;
+    if (owes && !owed) {
+        EXPECT_EQ(now.Fights, before.Fights + 1) << "a fight's rewards are stored as it is counted";
     }
-    const bool paid = m_fightRating > 0 && (now.Rating != before.Rating || !CombatGameMode::Exist());
-    const bool boxFits = paid && !m_fightBox.empty() && std::ranges::count(before.Slots, "") > 0;
-    EXPECT_EQ(now.Rating - before.Rating, paid ? std::exchange(m_fightRating, 0) : 0);
-    EXPECT_EQ(boxesWon, (boxFits ? Counts{{m_fightBox, 1}} : Counts{}));
+    if (owed && owed->LootBox && owes && !owes->LootBox) {
+        EXPECT_FALSE(m_boxesOpened.empty()) << "the fight's box is gone unopened";
+        due("box for an advert", *owed->LootBox);
+    }
+    const bool paid = owed && !owes;
+    const bool boxFits = paid && owed->LootBox && std::ranges::count(before.Slots, "") > 0;
+    EXPECT_EQ(now.Rating - before.Rating, paid ? owed->Rating.Amount : 0);
+    EXPECT_EQ(boxesWon, (boxFits ? Counts{{owed->LootBox->UID, 1}} : Counts{}));
     if (paid) ++Seen["fight"];
 
     Counts gained = now.Parts;

@@ -4,7 +4,7 @@
 
 #include "engine/Core/Ref.h"
 #include "framework/General/Item.h"
-#include "game/Prelude.h"
+#include "game/Data/FCombatReward.h"
 
 /// Keeps the books of a whole run, restarts included. After each frame it compares what is stored with what was stored
 /// before: whatever the player has gained must have used up its source in that same frame, and the other way round.
@@ -31,6 +31,8 @@ private:
         bool SupplyReady = false;
         int RoadClaimed = -1;
         Counts AchievementsClaimed;
+        int Fights = 0;
+        std::optional<Korvex::FCombatReward> FightOwes;
 
         static Books Read();
     };
@@ -49,7 +51,5 @@ private:
     std::vector<NoxPlugin::Item> m_leftForge;
 
     Counts m_inForge;
-    std::string m_fightBox;  // as it was after the frame before
-    int m_fightRating = 0;   // 0 when no fight waits for its reward
-    Counts m_offer;          // what was on offer when its advert began
+    Counts m_offer;  // what was on offer when its advert began
 };

@@ -29,4 +29,26 @@ TEST_F(CareerTest, ANewPlayerWinsMostlyAndTheCarGrowsWithoutFillingTheGrid) {
     EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("Something wrong with combat reward!")));
 }
 
+/// Interstitials are paced by play time, so the slower player meets more of them in a fight; this one spends two
+/// minutes in the lobby between fights, as a new player does, and takes no advert, which would put the next one off.
+TEST_F(CareerTest, APlayerWhoTakesNoAdvertMeetsNoInterstitialBeforeTheSeventhFightAndThenOneInFourAtMost) {
+    Start();
+    Tools::Career career(*this, 2, false);
+    career.LobbySeconds = 120;
+    career.Begin();
+    std::vector<int> after;
+    for (int fight = 1; fight <= 12; ++fight) {
+        if (career.PlayFight().Interstitial) after.push_back(fight);
+    }
+
+    EXPECT_EQ(career.RewardedAdverts, 0);
+    ASSERT_FALSE(after.empty());
+    EXPECT_GE(after.front(), 7);
+    for (std::size_t i = 1; i < after.size(); ++i) {
+        EXPECT_GE(after[i] - after[i - 1], 4) << testing::PrintToString(after);
+    }
+    // A box lost at the roulette leaves none to grant.
+    EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("Something wrong with combat reward!")));
+}
+
 }  // namespace

@@ -101,6 +101,22 @@ TEST_F(LobbyTest, PressingPlayTwiceLoadsCombatOnce) {
     EXPECT_EQ(requests, 1);
 }
 
+TEST_F(LobbyTest, PlayWithoutAPilotSaysWhyAndOpensTheBuilder) {
+    StartInLobby();
+    FCar& car = *CGame::I().MyUser->Data->UserCar;
+    car.RemovePart(*std::ranges::find(car.Parts, EType::PILOT, &FSparePart::MyType));
+    CGame::I().MyUser->SaveData();
+    Restart();
+    ReachLobby();
+
+    ASSERT_FALSE(Find("Clear"));
+    Tap("Play");
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), Korvex::Constants::Scenes::LOBBY);
+    EXPECT_TRUE(Find("Clear"));
+    EXPECT_EQ(TextOf("Toast/Label"), "Put the pilot on your car to fight!");
+}
+
 TEST_F(LobbyTest, SettingsTakeEffectAtOnceAndAfterARestart) {
     StartInLobby();
     TapWhenReady("Settings");

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/UI/Image.h"
 #include "game/Combat/Car.h"
 #include "game/Combat/CombatGameMode.h"
 #include "game/Combat/SpareParts/SparePartBase.h"
@@ -167,12 +168,20 @@ TEST_F(MatchTest, DraggingSteersOnlyWithTheAutopilotOffAndTheSwitchesAreKept) {
         Game->Up();
         return Pilot(Player).Position().x - from;
     };
+    // The switch of the health bars shows one icon at a time: the bars over the car, or them struck out.
+    const auto switchShows = [&] {
+        const bool on = Get("HealthBars/On").Require<Image>().Enabled();
+        EXPECT_NE(on, Get("HealthBars/Off").Require<Image>().Enabled());
+        return on ? "on" : "off";
+    };
     StartInLobby();
     EnterFight();
     EXPECT_FALSE(Find("SteeringHint") || Find("HealthBar"));
+    EXPECT_STREQ(switchShows(), "off");
     EXPECT_GT(travelWhileDragging(-100), 0.2f);
     Tap("Autopilot");
     Tap("HealthBars");
+    EXPECT_STREQ(switchShows(), "on");
     EXPECT_TRUE(Find("SteeringHint"));
     EXPECT_EQ(FindAll("HealthBar").size(),
               Mode().CState->Cars[Player]->ActiveParts.size() + Mode().CState->Cars[Opponent]->ActiveParts.size());
@@ -182,6 +191,7 @@ TEST_F(MatchTest, DraggingSteersOnlyWithTheAutopilotOffAndTheSwitchesAreKept) {
     EnterFight();
     Mode().CState->GetCar(Opponent)->ToggleSimulation(false);
     EXPECT_TRUE(Find("SteeringHint") && Find("HealthBar"));
+    EXPECT_STREQ(switchShows(), "on");
     EXPECT_NEAR(travelWhileDragging(0), 0, 0.1f);
     EXPECT_LT(travelWhileDragging(-1), -0.2f);
     Wait(1.5);
@@ -305,7 +315,8 @@ TEST_F(MatchTest, OnItsOwnTheSceneNeedsNoAdvertStoresNothingAndStartsOver) {
     TapWhenReady("EndScreen/OK");
     WaitUntil("the scene to start over", [&] { return !first; });
     WaitForTheStart();
-    EXPECT_TRUE(Record("UserData").is_null() && Record("DefaultStatsSaveKey").is_null());
+    EXPECT_TRUE(Record("UserData").is_null() && Record("DefaultStatsSaveKey").is_null() &&
+                Record("PendingCombatRewardSaveKey").is_null());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 /// For tests that try to break the game. They are short and always the same, unless the environment says otherwise:
 ///
 ///     KORVEX_STRESS_SEED=7 KORVEX_STRESS_SCALE=50 build-sanitize/play_tests --gtest_filter='MonkeyTest.*:Damaged*'
+///
+/// At a scale of 100, `FightKillTest` kills the game after every frame of each way through a fight's end.
 class StressTest : public PlayTest {
 protected:
     const int Seed = Setting("KORVEX_STRESS_SEED");

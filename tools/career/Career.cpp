@@ -9,6 +9,7 @@
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
 #include "game/Lobby/LobbyGameMode.h"
+#include "publisher/AdsHelper/AdsManager.h"
 
 using namespace Korvex;
 
@@ -91,6 +92,9 @@ bool IsTurnedRight(const FSparePart& planned) {
 }  // namespace
 
 void Career::Begin() {
+    Velmora::AdsManager::e_onAdStarted.Subscribe(&m_listener, [this](const Velmora::AdInfo& advert) {
+        if (advert.Placement == Korvex::Constants::AdPlacement::INTER) m_interstitialShown = true;
+    });
     m_play.WaitUntil("the terms or the lobby", [&] { return m_play.Find("TermsPanel") || m_play.Find("Play"); });
     Think();
     m_play.ReachLobby();
@@ -98,20 +102,24 @@ void Career::Begin() {
 }
 
 Career::Fight Career::PlayFight() {
+    const double arrived = Now();
     Think();
     if (FightsPlayed() > 0) {  // the tutorial points straight at the play button
         OpenBoxes();
         ClaimTrophies();
         ClaimAchievements();
-        if (OnceIn(TakesOfferedPart)) TakeOfferedPart();
+        if (m_takesAdverts && OnceIn(TakesOfferedPart)) TakeOfferedPart();
         if (FightsPlayed() % VisitsSettings == 2) VisitSettings();
         Rebuild();
         while (Forge()) Rebuild();
     }
+    if (const double left = arrived + LobbySeconds - Now(); left > 0) m_play.Wait(left);
     Snapshot("lobby");
     Press("Play");
     Fight fight = WatchFight();
+    m_interstitialShown = false;
     LeaveEndScreen();
+    fight.Interstitial = m_interstitialShown;
     return fight;
 }
 
@@ -132,7 +140,7 @@ void Career::OpenBoxes() {
         const std::string slot = fmt::format("Boxes/Slot{}", index);
         if (m_play.Find(slot + "/Ready")) {
             Press(slot);
-        } else if (m_play.Find(slot + "/Timer") && index < slots - 1 && OnceIn(SpeedsUpBox)) {
+        } else if (m_takesAdverts && m_play.Find(slot + "/Timer") && index < slots - 1 && OnceIn(SpeedsUpBox)) {
             const auto& time = CGame::I().LBCtr->GetMyBox(index)->OpenConditions;
             if (time.MaxAmount - time.Amount < ShortWait) continue;
             Press(slot);
@@ -270,11 +278,17 @@ void Career::LeaveEndScreen() {
             Press("RateUs/Window/Yes");
         } else if (m_play.Find("RewardPanel/Reveal")) {
             CollectRewards();
-        } else if (CanPress("Roulette/Stop")) {
+        } else if (m_takesAdverts && CanPress("Roulette/Stop")) {
             StopRoulette();
+        } else if (!m_takesAdverts && CanPress("Roulette/NoThanks")) {
+            Press("Roulette/NoThanks");
         } else if (m_play.Find("OpenNow")) {
             const bool noRoom = m_play.Find("OpenNow/Window/LoseIt");
-            Press(noRoom || opensNow ? "OpenNow/Window/Advert" : "OpenNow/Window/Later");
+            if (!m_takesAdverts) {
+                Press(noRoom ? "OpenNow/Window/LoseIt" : "OpenNow/Window/Later");
+            } else {
+                Press(noRoom || opensNow ? "OpenNow/Window/Advert" : "OpenNow/Window/Later");
+            }
         } else if (CanPress("EndScreen/OK")) {
             Think();  // the offer to open the box comes just after the button
             if (CanPress("EndScreen/OK")) Press("EndScreen/OK");
@@ -339,6 +353,10 @@ void Career::Look() {
 void Career::Press(std::string_view path) {
     m_play.TapWhenReady(path);
     Think();
+}
+
+double Career::Now() const {
+    return m_play.Game->Device().GetClock().Steady();
 }
 
 bool Career::CanPress(std::string_view path) const {

@@ -17,14 +17,20 @@ public:
         float Seconds = 0;
         std::string Opponent;
         int OpponentParts = 0, CarParts = 0, PartsOwned = 0;
+        /// Whether the game put an interstitial between this fight and the lobby.
+        bool Interstitial = false;
     };
 
     /// Called with "lobby" before each fight, and with "fight" a few seconds into it.
     std::function<void(std::string_view)> Snapshot = [](std::string_view) {};
     int RewardedAdverts = 0, Interstitials = 0, PartsForged = 0;
+    /// The least that a visit to the lobby lasts, in seconds of game time: a person also looks around and reads.
+    double LobbySeconds = 0;
 
-    /// The seed is that of the player's whims.
-    Career(Playthrough& play, std::uint64_t seed) : m_play(play), m_whim(seed) {}
+    /// The seed is that of the player's whims. A player who takes no advert declines every offer of one: the part for
+    /// an advert, the speed-up, the box opened at once and the roulette.
+    Career(Playthrough& play, std::uint64_t seed, bool takesAdverts = true)
+        : m_play(play), m_whim(seed), m_takesAdverts(takesAdverts) {}
 
     /// Goes through the terms and the tutorial, where the game asks for them.
     void Begin();
@@ -59,12 +65,17 @@ private:
     void Look();
     void Press(std::string_view path);
     bool CanPress(std::string_view path) const;
+    double Now() const;  // seconds of game time
     bool OnceIn(int times) { return m_whim() % times == 0; }
     std::vector<std::string> Screens(bool met) const;
 
     Playthrough& m_play;
     std::mt19937_64 m_whim;
+    const bool m_takesAdverts;
     std::set<std::string> m_met;
+    struct Listener : Engine::Tracked {
+    } m_listener;  // to the adverts that the game starts
+    bool m_interstitialShown = false;
 };
 
 }  // namespace Tools

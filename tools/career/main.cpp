@@ -19,12 +19,16 @@ constexpr const char* Usage = R"(usage: career [OPTION]...
   --fights N      how many to play (60)
   --data DIR      keeps the profile there, and goes on with one that is there
   --shots FOLDER  saves a picture of each fight, and of the lobby before it
+  --adverts WHICH takes some adverts (watch), or declines every one (skip)
+  --lobby S       stays at least S seconds in the lobby before each fight (0)
 )";
 
 struct Arguments {
     std::uint64_t Seed = 1;
     int Fights = 60;
     std::string DataFolder, ShotsFolder;
+    bool TakesAdverts = true;
+    double LobbySeconds = 0;
 };
 
 /// Throws when a number is none.
@@ -41,6 +45,10 @@ std::optional<Arguments> Parse(std::span<char*> words) {
             arguments.DataFolder = value;
         } else if (name == "--shots") {
             arguments.ShotsFolder = value;
+        } else if (name == "--adverts" && (value == "watch" || value == "skip")) {
+            arguments.TakesAdverts = value == "watch";
+        } else if (name == "--lobby") {
+            arguments.LobbySeconds = std::stod(value);
         } else {
             return std::nullopt;
         }
@@ -62,8 +70,10 @@ void Run(const Arguments& arguments) {
     play.Start();
     const auto minutes = [&] { return play.Game->Device().GetClock().Steady() / 60; };
 
-    Tools::Career career(play, arguments.Seed);
+    Tools::Career career(play, arguments.Seed, arguments.TakesAdverts);
+    career.LobbySeconds = arguments.LobbySeconds;
     int played = 0, wins = 0;
+    std::vector<int> interstitialsAfter, inFirstHour;
     if (!arguments.ShotsFolder.empty()) {
         std::filesystem::create_directories(arguments.ShotsFolder);
         career.Snapshot = [&](std::string_view place) {
@@ -75,18 +85,27 @@ void Run(const Arguments& arguments) {
     while (played < arguments.Fights) {
         const Tools::Career::Fight fight = career.PlayFight();
         wins += fight.Won;
+        ++played;
+        if (fight.Interstitial) {
+            interstitialsAfter.push_back(played);
+            if (minutes() <= 60) inFirstHour.push_back(played);
+        }
         fmt::print(R"({{"fight": {}, "result": "{}", "seconds": {:.1f}, "opponent": {}, "opponent_parts": {}, )"
-                   R"("car_parts": {}, "parts_owned": {}, "minutes": {:.1f}, "peak_mb": {:.1f}, "errors": {}}})"
+                   R"("car_parts": {}, "parts_owned": {}, "interstitial": {}, "minutes": {:.1f}, "peak_mb": {:.1f}, )"
+                   R"("errors": {}}})"
                    "\n",
-                   ++played, fight.Won ? "win" : "loss", fight.Seconds, ToJson(fight.Opponent), fight.OpponentParts,
-                   fight.CarParts, fight.PartsOwned, minutes(), PeakMegabytes(), ToJson(play.Errors()));
+                   played, fight.Won ? "win" : "loss", fight.Seconds, ToJson(fight.Opponent), fight.OpponentParts,
+                   fight.CarParts, fight.PartsOwned, fight.Interstitial, minutes(), PeakMegabytes(),
+                   ToJson(play.Errors()));
         std::fflush(stdout);
     }
     fmt::print(R"({{"fights": {}, "wins": {}, "minutes": {:.1f}, "rewarded_adverts": {}, "interstitials": {}, )"
-               R"("parts_forged": {}, "peak_mb": {:.1f}, "screens_met": {}, "screens_missed": {}}})"
+               R"("interstitials_after": {}, "interstitials_after_in_first_hour": {}, "parts_forged": {}, )"
+               R"("peak_mb": {:.1f}, "screens_met": {}, "screens_missed": {}}})"
                "\n",
-               played, wins, minutes(), career.RewardedAdverts, career.Interstitials, career.PartsForged,
-               PeakMegabytes(), ToJson(career.ScreensMet()), ToJson(career.ScreensMissed()));
+               played, wins, minutes(), career.RewardedAdverts, career.Interstitials, ToJson(interstitialsAfter),
+               ToJson(inFirstHour), career.PartsForged, PeakMegabytes(), ToJson(career.ScreensMet()),
+               ToJson(career.ScreensMissed()));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/Core/Callback.h"
 #include "framework/Prelude.h"
 
 namespace NoxPlugin {
@@ -9,8 +8,8 @@ namespace NoxPlugin {
 /// What `UIManager` needs of a panel.
 class IPanel {
 public:
-    using CloseStartCallback = std::function<void(IPanel&)>;
-    using CloseFinishCallback = std::function<void(IPanel&, bool bDelete)>;
+    using CloseStartCallback = Engine::Callback<IPanel&>;
+    using CloseFinishCallback = Engine::Callback<IPanel&, bool /*bDelete*/>;
 
     virtual void Show() = 0;
     virtual void Close() = 0;

@@ -25,14 +25,8 @@ void UIManager::ShowPanel(IPanel& Shown) {
     // A component can be removed while its object stays.
     const auto* component = dynamic_cast<const Component*>(&Shown);
     Panels.push_back({&Shown, component ? component->Life() : Shown.GetPanelObject().Life()});
-    const Ref<UIManager> self = this;
-    Shown.InitCloseCallbacksInUIManager(
-        [self](IPanel& panel) {
-            if (self) self->OnPanelClosingStart(panel);
-        },
-        [self](IPanel& panel, bool bDelete) {
-            if (self) self->OnPanelClosingFinish(panel, bDelete);
-        });
+    Shown.InitCloseCallbacksInUIManager({this, &UIManager::OnPanelClosingStart},
+                                        {this, &UIManager::OnPanelClosingFinish});
     Shown.Show();
     PanelStartShowEvent(Shown);
 }

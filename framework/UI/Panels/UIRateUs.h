@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/Core/Callback.h"
 #include "framework/UI/Panels/PopupPanel.h"
 
 namespace NoxPlugin {
@@ -9,7 +8,7 @@ namespace NoxPlugin {
 /// The pop-up that asks for a rating. `RateUsController` gives its buttons their meaning.
 class UIRateUs : public PopupPanel {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Engine::Callback<>;
 
     Ref<Button> YesButton, NoButton;
 

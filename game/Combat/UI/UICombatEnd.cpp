@@ -12,15 +12,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float RoadSeconds = 1;
-constexpr float Beat = 0.5f;  // seconds of every other animation and pause
-constexpr float BoxPunch = 0.25f;
-constexpr float WastedStartScale = 2;
-
-}  // namespace
-
 void UICombatEnd::Show(const CombatEndData& data) {
     bHasSlotsAvailable = CGame::Exist() ? CGame::I().LBCtr->FreeSlotIndex() >= 0 : Random::Range(0, 2) == 0;
     Owner().SetActive(true);
@@ -29,7 +20,7 @@ void UICombatEnd::Show(const CombatEndData& data) {
     TitleTextInit(data.bWin);
     if (data.HasLootbox()) InitLootboxSprite(data.LootBoxRewardItem->UID);
     SetProgressVisuals(data.LootBoxProgress);
-    bShowRoulette = data.LootBoxProgress.Amount == data.LootBoxProgress.MaxAmount;
+    bShowRoulette = data.HasRoulette();
 
     for (UIShowHideElement* element : ShowHideEl) element->Show(true);
     OKButton->Owner().SetLocalScale(0);
@@ -82,7 +73,7 @@ void UICombatEnd::RouletteCTR_EventOnRouletteStop(const std::optional<Item>& new
     CombatGameMode& mode = CombatGameMode::I();
     mode.RouletteCTR->EventOnRouletteStop.Unsubscribe(this);
     newRewardItem ? InitLootboxSprite(newRewardItem->UID) : WastedVisualRoutine();
-    mode.CED.LootBoxRewardItem = newRewardItem;
+    mode.SetLootBoxReward(newRewardItem);
 
     PSlider->Owner().SetActive(false);
     ResultLabel->Owner().SetActive(false);
@@ -105,8 +96,7 @@ Routine UICombatEnd::ShowOpenForAdPanel(std::string boxUID) {
     if (CombatGameMode::I().IsLeavingScene()) co_return;  // a quick OK has answered already
 
     SpawnPanel<UILootboxesFullPanel>(*this, FullSlotsPanelRef, &Owner(), [this, boxUID](UILootboxesFullPanel& panel) {
-        panel.ShowPanel(LootBoxFillImage->Picture, bHasSlotsAvailable, boxUID,
-                        [this](bool bSuccess) { OnClosedPanel(bSuccess); });
+        panel.ShowPanel(LootBoxFillImage->Picture, bHasSlotsAvailable, boxUID, {this, &UICombatEnd::OnClosedPanel});
     });
 }
 

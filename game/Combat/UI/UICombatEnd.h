@@ -22,6 +22,12 @@ public:
     std::vector<Ref<UIShowHideElement>> ShowHideEl;
     std::string FullSlotsPanelRef;  // the address of a `UILootboxesFullPanel`
 
+    // The pace, in seconds of game time, and the scales of the screen's animations.
+    float RoadSeconds = 1;  // for the road and the box's fill
+    float Beat = 0.5f;      // every other animation and pause
+    float BoxPunch = 0.25f;
+    float WastedStartScale = 2;  // of the caption of a lost box, which shrinks to 1
+
     void Show(const CombatEndData& data);
     /// Shows that box's picture.
     void UpdateCombatReward(const Item& reward) { InitLootboxSprite(reward.UID); }

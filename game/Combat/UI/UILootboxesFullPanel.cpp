@@ -7,12 +7,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float CancelGrowSeconds = 0.25f;
-
-}  // namespace
-
 void UILootboxesFullPanel::ShowPanel(const Sprite* lbSprite, bool bHasSlotsAvailable, std::string boxUID,
                                      Callback onClosedPanelAction) {
     FullSlotsBGTitle->SetActive(!bHasSlotsAvailable);
@@ -64,7 +58,7 @@ void UILootboxesFullPanel::OnSuccess() {
             boxes.OpenBox(*box, 1);
         }
     }
-    CombatGameMode::I().CED.LootBoxRewardItem.reset();
+    CombatGameMode::I().SetLootBoxReward(std::nullopt);
     if (OnClosedPanel) OnClosedPanel(true);
 }
 

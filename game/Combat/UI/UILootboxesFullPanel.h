@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "framework/General/FLootBox.h"
 #include "framework/UI/Panels/PopupPanel.h"
 #include "game/Prelude.h"
@@ -9,7 +10,7 @@ namespace Korvex {
 /// Offers to open the box of a match at once, for an advert, and warns when no slot is free to keep it in.
 class UILootboxesFullPanel : public PopupPanel {
 public:
-    using Callback = std::function<void(bool bOpened)>;
+    using Callback = Engine::Callback<bool>;  // whether the box was opened
 
     Ref<Object> FullSlotsBGTitle, DefaultBGTitle, FullSlotsLabel;
     Ref<Object> FullSlotsCancelButton, DefaultCancelButton;
@@ -17,6 +18,7 @@ public:
     Ref<Button> AdButton;
     std::string RewardPanelRef;  // the address of a `UILootboxRewardPanel`
     float NegativeButtonShowDealySec = 2;
+    float CancelGrowSeconds = 0.25f;
 
     /// An advert that fails closes the pop-up without a call back.
     void ShowPanel(const Sprite* lbSprite, bool bHasSlotsAvailable, std::string boxUID, Callback onClosedPanelAction);

@@ -5,12 +5,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float CheckPunch = 0.25f, CheckSeconds = 0.25f;
-
-}  // namespace
-
 void UIProgressDot::LoadLootboxSprite(std::string_view uid) {
     KorvexStatics::LoadLootBoxImage(*RectImage, uid);
 }

@@ -11,6 +11,7 @@ public:
     Ref<Image> RectImage;
     Ref<Object> CheckMark;
     float Delay = 0.5f, Duration = 0.3f;  // seconds
+    float CheckPunch = 0.25f, CheckSeconds = 0.25f;
 
     void LoadLootboxSprite(std::string_view uid);
 

@@ -11,10 +11,7 @@ namespace Korvex {
 
 namespace {
 
-constexpr float HalfSweep = 90;                         // degrees from the middle to either end
-constexpr float OuterScale = 0.75f, OuterDistance = 3;  // of the sector that many places from the middle
-constexpr float LoseGrowSeconds = 0.25f;
-constexpr float RevealSeconds = 2, PickShare = 0.75f;
+constexpr float HalfSweep = 90;  // degrees from the middle to either end
 
 const std::vector<Item>& PossibleRewards() {
     static const std::vector<Item> none;
@@ -96,6 +93,8 @@ Routine UIRewardRoulette::RewardRoutine(float animDuration) {
     const std::optional<Item> reward = GetRewardItem(index);
     if (const auto sector = ExtensionMethods::GetSafe(Sectors, index))
         sector->PlayPickAnimation(animDuration * PickShare);
+    // The advert has been watched, so the box is the player's now, even if the game is killed during the reveal.
+    if (CombatGameMode::Exist()) CombatGameMode::I().SetLootBoxReward(reward);
 
     co_await Seconds(animDuration);
     Report(reward);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "engine/UI/Button.h"
 #include "framework/UI/UIShowHideElement.h"
 #include "game/Combat/UI/UIRouletteSector.h"
@@ -10,7 +11,7 @@ namespace Korvex {
 /// declining wins nothing. One showing gives one result.
 class UIRewardRoulette : public Component {
 public:
-    using OnRouletteStop = std::function<void(const std::optional<Item>&)>;
+    using OnRouletteStop = Callback<const std::optional<Item>&>;
 
     Ref<UIShowHideElement> ShowHideHere;
     Ref<Object> PossibleRewardsParent;
@@ -24,6 +25,10 @@ public:
     Template RSectorTemplate;     // carries a `UIRouletteSector`
     std::vector<Ref<UIRouletteSector>> Sectors;
     Ref<Button> StopButton, LoseButton;
+
+    float LoseGrowSeconds = 0.25f;
+    float OuterScale = 0.75f, OuterDistance = 3;  // of the sector that many places from the middle
+    float RevealSeconds = 2, PickShare = 0.75f;   // of the reveal, the picked sector's animation
 
     void Show(OnRouletteStop callback);
     void Hide();

@@ -10,7 +10,6 @@ namespace Korvex {
 namespace {
 
 constexpr int NamedFrom = 5;  // parts from which the label spells out what they are
-constexpr float PickedScale = 1.5f, PickedPunchDegrees = 90;
 
 }  // namespace
 

@@ -13,6 +13,7 @@ public:
     Ref<Image> RewardImage;
     Ref<Text> PartsAmountLabel;
     Ref<Object> RaysVisual;
+    float PickedScale = 1.5f, PickedPunchDegrees = 90;  // of the box that the pointer picks
 
     void BeginPlay(Maybe<Item> rewardItem, float rewardScaleCoef);
     void LoadLootboxSprite(std::string_view uid);

@@ -5,12 +5,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float KnobTravel = 40, KnobSeconds = 0.3f;  // to either side of the middle
-
-}  // namespace
-
 void UIToggleCarsUIButton::OnStart() {
     if (CombatGameMode::Exist()) ToggleToggle(CombatGameMode::bShowCarsHealth());
 }
@@ -23,6 +17,8 @@ void UIToggleCarsUIButton::OnButtonClick() {
 
 void UIToggleCarsUIButton::ToggleToggle(bool bOn) {
     ToggleImage->Tint = bOn ? EnableColor : DisableColor;
+    if (OnIcon) OnIcon->SetEnabled(bOn);
+    if (OffIcon) OffIcon->SetEnabled(!bOn);
     Tweens::MoveAnchored(ToggleImage->Owner(), {bOn ? KnobTravel : -KnobTravel, 0}, KnobSeconds);
 }
 

@@ -5,13 +5,6 @@
 
 namespace Korvex {
 
-namespace {
-
-constexpr float CheckPunch = 1.25f, CheckSeconds = 0.5f;
-constexpr float TooltipScaleSeconds = 0.5f;
-
-}  // namespace
-
 void UITogglePlayerCarMoveButton::OnStart() {
     if (!CombatGameMode::Exist()) return;
     CombatGameMode::I().EventOnCombatStart.Subscribe(this, &UITogglePlayerCarMoveButton::I_EventOnCombatStart);

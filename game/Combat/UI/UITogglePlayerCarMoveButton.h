@@ -13,7 +13,9 @@ public:
     Ref<Text> AutopilotLabel;
     Color EnableColor, DisableColor;
     Ref<Object> UITooltip;
-    float TooltipDuration = 3;  // seconds at full size
+    float TooltipDuration = 3;         // seconds at full size
+    float TooltipScaleSeconds = 0.5f;  // to grow and to shrink
+    float CheckPunch = 1.25f, CheckSeconds = 0.5f;
 
     void OnButtonClick() override;
     /// Only changes how it looks.

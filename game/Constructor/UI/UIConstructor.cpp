@@ -10,11 +10,8 @@
 namespace Korvex {
 namespace {
 
-constexpr float TapTurn = -90;                               // degrees clockwise
-constexpr float FadeDuration = 0.5f, ScaleDuration = 0.25f;  // seconds
+constexpr float TapTurn = -90;  // degrees clockwise
 constexpr int CombatsWithDragHint = 5;
-constexpr float ShadowFlatness = 0.35f;
-constexpr float ShadowDrop = 32;  // below the middle of the lowest part
 
 bool IsPilot(const UISparePart* Part) {
     return Part && Part->MyPart && Part->MyPart->MyType == EType::PILOT;
@@ -199,7 +196,7 @@ void UIConstructor::TogglePartDisconnectionIndication(int x, int y, bool bConnec
 }
 
 void UIConstructor::Mark(UISparePart& Part, bool bConnected) {
-    Part.SetTintColor(bConnected ? Color::White : Color::Black);
+    Part.SetTintColor(bConnected ? ConnectedTint : DisconnectedTint);
     if (UIDiscPartInd) UIDiscPartInd->ToggleDisconnectInfication(Part, bConnected);
 }
 
@@ -264,7 +261,7 @@ void UIConstructor::Toggle(bool bShow) {
     ToggleEquipedPartsRaycastBlock(bShow);
     SortSiblingAndScaleEquipedParts(bShow ? EquipedPartScales.x : EquipedPartScales.y);
     AdjustShadowImageUnderTheCar(!bShow);
-    Tweens::Fade(*BackgroundImage, bShow ? 1 : 0, FadeDuration);
+    Tweens::Fade(*BackgroundImage, bShow ? 1 : 0, BackgroundFadeSeconds);
     ClickListen->Owner().SetActive(!bShow);
 }
 
@@ -277,7 +274,7 @@ void UIConstructor::SortSiblingAndScaleEquipedParts(float Scale) {
     std::ranges::stable_sort(EquipedParts, [](const auto& a, const auto& b) { return a->CompareTo(b) < 0; });
     for (const auto& part : EquipedParts) {
         part->Owner().SetAsFirstSibling();
-        Tweens::Scale(part->Owner(), Scale, ScaleDuration);
+        Tweens::Scale(part->Owner(), Scale, PartsScaleSeconds);
     }
 }
 

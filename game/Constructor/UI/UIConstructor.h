@@ -23,12 +23,17 @@ public:
     /// A displaced part is taken off before the one that displaced it is equipped.
     OnUISparePartEvent Event_UISparePart_Equiped, Event_UISparePart_UNEquiped, Event_UISparePart_Rotated;
 
-    Ref<Object> ShadowImage;  // one cell wide at scale 1
+    Ref<Object> ShadowImage;       // one cell wide at scale 1
+    float ShadowFlatness = 0.35f;  // its y scale
+    float ShadowDrop = 0;          // pixels below the middle of the lowest part
     Ref<Object> DragToEquipHint;
     Ref<ClickListener> ClickListen;                       // over the car in the lobby
     std::vector<Ref<UIShowHideElement>> ShowHideElemets;  // what only construction mode shows
     Ref<Image> BackgroundImage;
+    float BackgroundFadeSeconds = 0.5f;
     Vec2 EquipedPartScales{1, 1};  // x in construction mode, y in the lobby
+    float PartsScaleSeconds = 0.25f;
+    Color ConnectedTint = Color::White, DisconnectedTint = Color::Black;  // of a part, by whether it joins the pilot
     Ref<Object> NewPartsLabelParent;
     Ref<Text> NewPartsAmountText;
     Ref<Object> SparePartParent;  // holds the car's widgets

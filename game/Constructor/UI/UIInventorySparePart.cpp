@@ -5,13 +5,6 @@
 #include "game/General/KorvexStatics.h"
 
 namespace Korvex {
-namespace {
-
-constexpr float UsedUpAlpha = 0.25f;
-constexpr float PunchDuration = 0.5f;  // seconds
-
-}  // namespace
-
 void UIInventorySparePart::OnCreate() {
     DragComp = Owner().Require<UIInvDrag>();
 }

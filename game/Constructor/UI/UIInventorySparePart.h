@@ -18,7 +18,9 @@ public:
 
     UIInvDrag::InvDrag EventOnDrag;
     UIInvToggleDrag EventOnStartDrag, EventOnEndDrag, EventOnClick;
-    Ref<Image> ItemImage;  // its object has a `CanvasGroup`
+    Ref<Image> ItemImage;        // its object has a `CanvasGroup`
+    float UsedUpAlpha = 0.25f;   // of the picture of a part that has none left
+    float PunchDuration = 0.5f;  // seconds of a tap's bounce
     Ref<Text> AmountLabel, RarityLabel;
     Ref<Image> m_bg, m_rarityBorder;
     Ref<Object> NewLabel;

@@ -5,12 +5,6 @@
 #include "game/General/KorvexStatics.h"
 
 namespace Korvex {
-namespace {
-
-constexpr float PunchDuration = 0.25f;  // seconds
-
-}  // namespace
-
 UISparePart* UISparePart::Take(FCar::PartPtr Part, Object& Parent) {
     Object* taken = Part ? TheObjectPool::Get(PoolTag, false) : nullptr;
     if (!taken) return nullptr;

@@ -23,6 +23,7 @@ public:
     FCar::PartPtr MyPart;  // on a car, the car's own record
     float DragScale = 1.25f;
     float DragScaleDuration = 0.25f;  // seconds
+    float PunchDuration = 0.25f;      // seconds of a tap's bounce
 
     /// Takes a widget from the pool and shows the part under `Parent`, at scale 1. None for no part, or when the pool
     /// is empty. Give it back with `ExtensionMethods::CustomDestroy`.

@@ -5,13 +5,6 @@
 #include "game/Constructor/UI/UIInventory.h"
 
 namespace Korvex {
-namespace {
-
-constexpr float StartDelay = 0.5f, PressTime = 0.5f, DragTime = 1;  // seconds
-constexpr float LiftedScale = 1.5f;
-
-}  // namespace
-
 void UIDragToEquipFinger::BeginPlay(const FingerHintData& HintData) {
     CGrid = Scenes::Find<UIConstructorGrid>();
     Inv = Scenes::Find<UIInventory>();

@@ -19,7 +19,9 @@ public:
     Ref<Object> BackFingerHintObject;
     Ref<Object> RaycastBlockerObj;  // covers what must not be pressed while the finger runs
     Ref<Object> FingerMovable;
-    std::vector<Ref<Object>> BackRaycastBackBlockers;  // the same, for the hint at the back button
+    std::vector<Ref<Object>> BackRaycastBackBlockers;         // the same, for the hint at the back button
+    float StartDelay = 0.5f, PressTime = 0.5f, DragTime = 1;  // seconds
+    float LiftedScale = 1.5f;                                 // while the finger carries the part
 
     /// Switches off every cell but the hinted one, and starts the finger half a second later.
     void BeginPlay(const FingerHintData& HintData);

@@ -7,7 +7,6 @@
 namespace Korvex {
 namespace {
 
-constexpr float CloseButtonPopSeconds = 0.4f;
 constexpr float MostGapsBeforeCloseButton = 6;
 
 }  // namespace

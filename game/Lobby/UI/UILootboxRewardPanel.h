@@ -17,6 +17,7 @@ public:
     Template IViewTemplate;  // of a `UIItemView`
     Ease Curve = Ease::OutBack;
     float DelayBetween = 0.5f, StartDelay = 0.5f, Duration = 0.5f;  // seconds of real time
+    float CloseButtonPopSeconds = 0.4f;
 
     Ref<Object> Fanfare;  // activated afresh for each reveal; may be none
     std::string PopSound;

@@ -7,17 +7,11 @@
 #include "game/Lobby/LobbyGameMode.h"
 
 namespace Korvex {
-namespace {
 
-constexpr float HideSeconds = 0.3f;
-
-/// Bounces, and ends at that scale whatever it was doing before.
-void Punch(UISparePart& part, float restScale) {
+void UISurpriseCube::Punch(UISparePart& part, float restScale) const {
     Tweens::Kill(&part.Owner());
-    Tweens::PunchScale(part.Owner().SetLocalScale(restScale), 0.35f, 0.5f, 1, 1);
+    Tweens::PunchScale(part.Owner().SetLocalScale(restScale), PunchStrength, PunchSeconds, 1, 1);
 }
-
-}  // namespace
 
 void UISurpriseCube::BeginPlay() {
     Start(Toggle(false));

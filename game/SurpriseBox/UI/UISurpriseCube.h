@@ -21,6 +21,8 @@ public:
     Ref<Button> GenerateButton;
     Color GenerateButtonEnabledColor, GenerateButtonDisabledColor;
     std::vector<Ref<UIShowHideElement>> ShoHide;
+    float HideSeconds = 0.3f;
+    float PunchStrength = 0.35f, PunchSeconds = 0.5f;  // of a part that lands in a slot
 
     void BeginPlay();
     void EndPlay();
@@ -28,6 +30,8 @@ public:
     Task Toggle(bool bShow);
 
 private:
+    /// Bounces, and ends at that scale whatever it was doing before.
+    void Punch(UISparePart& part, float restScale) const;
     void InitInventory();
     void ToggleCubeSubs(bool bSubs);
     void ToggleInventorySubs(bool bSubs);

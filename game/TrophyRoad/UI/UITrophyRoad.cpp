@@ -21,7 +21,7 @@ Task UITrophyRoad::InitSections() {
         const Ref<Object> made = co_await Assets::Instantiate(SectionTemplate, SectionsParent);
         if (!made) co_return;
         auto& section = made->SetLocalPosition({made->Size().x * float(level), 0}).Require<UITrophyRoadSection>();
-        section.BeginPlay(CurrentProgress->GetReward(level), [this](int tapped) { OnTrophySectionClick(tapped); });
+        section.BeginPlay(CurrentProgress->GetReward(level), {this, &UITrophyRoad::OnTrophySectionClick});
         Sections.emplace_back(section);
     }
 

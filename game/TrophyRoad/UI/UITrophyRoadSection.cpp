@@ -5,7 +5,7 @@
 
 namespace Korvex {
 
-void UITrophyRoadSection::BeginPlay(Maybe<Item> RewardItem, std::function<void(int)> ClaimRewardCallback) {
+void UITrophyRoadSection::BeginPlay(Maybe<Item> RewardItem, Callback<int> ClaimRewardCallback) {
     ClickCallback = std::move(ClaimRewardCallback);
     MyButton->Clicked.Toggle(true, this, &UITrophyRoadSection::OnClick);
     RefreshReward(ERewardState::DEFAULT);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/Core/Callback.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Slider.h"
 #include "framework/General/AProgress.h"
@@ -23,7 +22,7 @@ public:
     Ref<Text> RequiredXPAmount;
 
     /// The callback hears the level of a section that is tapped, whatever its state.
-    void BeginPlay(Maybe<Item> RewardItem, std::function<void(int)> ClaimRewardCallback);
+    void BeginPlay(Maybe<Item> RewardItem, Callback<int> ClaimRewardCallback);
     void EndPlay() {}
 
     void Refresh(int Index, const AProgress& Progress);
@@ -38,7 +37,7 @@ private:
     void RefreshReward(ERewardState State);
 
     int MyLevel = 0;
-    std::function<void(int)> ClickCallback;
+    Callback<int> ClickCallback;
 };
 
 }  // namespace Korvex

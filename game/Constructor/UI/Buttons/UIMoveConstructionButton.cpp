@@ -6,8 +6,6 @@
 namespace Korvex {
 namespace {
 
-constexpr float BlockedAlpha = 0.25f;
-
 Constructor* FindModel() {
     return LobbyGameMode::Exist() ? LobbyGameMode::I().ConstructorController.Get() : nullptr;
 }

@@ -9,6 +9,7 @@ namespace Korvex {
 class UIMoveConstructionButton : public UIButtonClick {
 public:
     ESide MoveDir = ESide::LEFT;
+    float BlockedAlpha = 0.25f;  // while the car can't move that way
 
     void OnButtonClick() override;
     void RefreshState();
