@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -213,6 +216,32 @@ bool SqlitePreferences::SetAside(std::string_view reason) {
     Log::Error("The saved game {} is damaged ({}). It is kept as {}.", m_path, reason, aside);
     for (const auto& [key, value] : m_values) m_changed.insert(key);
     return true;
+}
+
+std::string SqlitePreferences::KeepAside(std::string_view key) const {
+    const std::string text = GetString(key);
+    if (text.empty()) return {};
+    std::string name(key);  // a key is any text, a file name is not
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
+    }
+    const fs::path folder = fs::path(m_path).parent_path();
+    for (int number = 1;; ++number) {
+        const std::string aside = (folder / fmt::format("{}.damaged-{}", name, number)).string();
+        std::error_code error;
+        if (fs::exists(aside, error)) {
+            std::ifstream kept(aside, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(kept), {}) == text) return aside;
+            continue;
+        }
+        if (error) return {};
+        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+        file.write(text.data(), std::streamsize(text.size()));
+        file.close();
+        if (file) return aside;
+        fs::remove(aside, error);  // a part of the text is no copy of it
+        return {};
+    }
 }
 
 }  // namespace Platform
