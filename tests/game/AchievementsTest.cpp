@@ -116,5 +116,23 @@ TEST_F(AchievementsTest, RecordsThatTheConfigurationLacksAreKeptAndSkipped) {
     EXPECT_EQ(Runtime().UnclaimedRewardsCount(), 0);
 }
 
+TEST_F(AchievementsTest, AStoredRewardThatWaitsTwiceIsClaimedOnce) {
+    std::string many = "[";
+    for (int i = 0; i < 100'000; ++i) many += "0,";
+    const std::pair<std::string, std::size_t> cases[] = {{"[0,0,1,0,1]", 2}, {"[1,-1,1]", 1}, {many + "1]", 2}};
+    for (const auto& [waiting, levels] : cases) {
+        SCOPED_TRACE(waiting.substr(0, 20));
+        Persistence::SaveEncryptedJson(Constants::SaveKeys::AchievementsData,
+                                       R"({"dataTable":{"ACH_WINS":{"id":"ACH_WINS","level":2,"currentProgress":15,)"
+                                       R"("unclaimedReward":)" +
+                                           waiting + "}}}");
+        RestartGame();
+        EXPECT_THAT(Errors(), ::testing::ElementsAre(::testing::HasSubstr("dataTable.ACH_WINS.unclaimedReward holds")));
+        std::size_t claimed = 0;
+        while (Runtime().ClaimReward(Id::WINS)) ++claimed;
+        EXPECT_EQ(claimed, levels);
+    }
+}
+
 }  // namespace
 }  // namespace Korvex
