@@ -13,9 +13,6 @@ using ExtensionMethods::IsEmpty;
 using EState = FLootBox::EState;
 
 constexpr double TickSeconds = 1;
-// A start further ahead than this was made by a clock that was wrong, and would keep the box shut until the clock
-// reaches it again. A clock set back by hours or days only holds the box at its full opening time meanwhile.
-constexpr double LongestClockSetBack = 30 * 24 * 3600.0;
 
 bool IsSupply(const std::shared_ptr<FLootBox>& box) {
     return box && box->IsSupply();
@@ -232,7 +229,8 @@ void LootBoxController::RemoveBoxFromSlot(int slotNum) {
 
 void LootBoxController::UpdateBoxTimer(FLootBox& box) {
     const DateTime now = DateTime::UtcNow();
-    const bool restarted = box.TimeLabel - now > LongestClockSetBack;
+    // A clock set back by hours or days holds the box at its full opening time meanwhile.
+    const bool restarted = box.TimeLabel - now > DateTime::FarAheadSeconds;
     if (restarted) {
         Log::Warning("The {} box began opening at {}, which the clock is far from reaching; it starts again now.",
                      box.UID, box.TimeLabel.ToString(DateTime::SecondsFormat));

@@ -17,7 +17,9 @@ namespace {
 
 /// Local calendar days. A record that was never updated dates from the year 1.
 int DaysSinceUpdate(const AchievementData& record) {
-    return DateTime::Today().DayNumber() - record.lastUpdateDT.ToLocal().DayNumber();
+    const int days = DateTime::Today().DayNumber() - record.lastUpdateDT.ToLocal().DayNumber();
+    // Counted while the clock stood far ahead: as yesterday's, or no day would count until the clock got there.
+    return days < -int(DateTime::FarAheadSeconds / (24 * 3600)) ? 1 : days;
 }
 
 }  // namespace

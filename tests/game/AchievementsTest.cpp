@@ -89,8 +89,17 @@ TEST_F(AchievementsTest, DaysAreCountedByLocalMidnight) {
 
     const struct {
         int Away, Streak, Days;
-    } visits[] = {{0, 1, 1},       {2 * Hour, 2, 2}, {20 * Hour, 2, 2}, {Day, 3, 3},
-                  {2 * Day, 1, 4}, {-3 * Day, 1, 4}, {4 * Day, 2, 5}};
+    } visits[] = {{0, 1, 1},
+                  {2 * Hour, 2, 2},
+                  {20 * Hour, 2, 2},
+                  {Day, 3, 3},
+                  {2 * Day, 1, 4},
+                  {-3 * Day, 1, 4},
+                  {4 * Day, 2, 5},
+                  // a day played with the clock years ahead does not stop the count once it is right
+                  {3650 * Day, 1, 6},
+                  {-3649 * Day, 2, 7},
+                  {Day, 3, 8}};
     for (const auto& visit : visits) {
         Device->SkipWallClock(visit.Away);
         CGame::I().eventOnSceneLoadRequest("Lobby");

@@ -18,6 +18,10 @@
 #include "tests/support/Files.h"
 
 using namespace Korvex;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
 namespace {
@@ -220,7 +224,7 @@ TEST_F(DamagedSaveTest, ARecordThatCannotBeReadIsReportedAndCostsOnlyItself) {
         const auto kept = std::ranges::find_if(
             errors, [](const std::string& line) { return line.find(" is kept as ") != std::string::npos; });
         ASSERT_NE(kept, errors.end()) << "no error line says where the stored text is kept";
-        EXPECT_THAT(*kept, ::testing::HasSubstr(damage.Key.substr(0, damage.Key.rfind("_cr"))));
+        EXPECT_THAT(*kept, HasSubstr(damage.Key.substr(0, damage.Key.rfind("_cr"))));
         const std::size_t at = kept->find(" is kept as ");
         const std::string aside = kept->substr(at + 12, kept->size() - at - 13);
         EXPECT_EQ(ReadFile(aside), damage.Text) << aside;
@@ -236,6 +240,26 @@ TEST_F(DamagedSaveTest, AnAbsurdValueInARecordDoesNotStopTheGame) {
         }
     }
     PlayCases(16);
+}
+
+TEST_F(DamagedSaveTest, AStoredCountIsHeldToWhatTheGameCouldHaveStored) {
+    for (const int draws : {INT_MAX, 1'000'000}) {  // each is a card in the reward panel
+        Json boxes = Records.at("LootBoxesKey_cr").Value;
+        boxes["Slots"][0]["State"] = 4;
+        boxes["Slots"][0]["RewardAmount"] = draws;
+        AddJson("LootBoxesKey_cr", fmt::format("a ready box of {} draws", draws), boxes);
+    }
+    AddValue("AchievementsDataSaveKey_cr", "/dataTable/ACH_TOTAL_COMBATS/unclaimedReward"_json_pointer,
+             Json(1000, 0));  // a reward to claim a thousand times
+    Json history = Records.at("CarBPProviderSaveKey_cr").Value;
+    history["MaxAmount"] = INT_MAX;
+    history["UsersCarHistory"] = Json(1000, history["UsersCarHistory"][0]);
+    AddJson("CarBPProviderSaveKey_cr", "a thousand cars in the history", history);
+
+    PlayCases(Cases.size(), [](const Case& damage, const Lines& errors) {
+        const std::string record = damage.Key.substr(0, damage.Key.rfind("_cr"));
+        EXPECT_THAT(errors, Contains(AllOf(StartsWith(record + ": "), HasSubstr(" the game "))));
+    });
 }
 
 // It takes the sanitizers to see these go wrong.
