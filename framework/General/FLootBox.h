@@ -21,6 +21,8 @@ struct FLootBox {
 
     /// A supply box has a slot of its own, is exempt from the opening limit, and refills itself.
     bool IsSupply() const;
+    /// The seconds that are still to pass, which are never more than the opening time, whatever the clock did.
+    int SecondsLeft() const;
 
     void Members(JsonRecord& json);
 };

@@ -1,5 +1,7 @@
 #include "framework/General/LootBoxController.h"
 
+#include <ranges>
+
 #include "framework/General/Persistence.h"
 #include "framework/Utils/ExtensionMethods.h"
 #include "framework/Utils/Saturate.h"
@@ -32,7 +34,10 @@ void LootBoxController::InitPlayerBoxes() {
     const FLootBoxStore& settings = Data->StoreSettings;
     if (std::optional<FLootBoxStore> stored = Load(); stored && stored->Slots.size() == settings.Slots.size()) {
         PlayerBoxes = std::move(*stored);
-        for (int slot = 0; slot < SlotCount(); ++slot) ReconcileSlot(slot);
+        for (int slot = 0; slot < SlotCount(); ++slot) {
+            ReconcileSlot(slot);
+            BoundStoredBox(slot);
+        }
     } else {
         CreatePlayerBoxes();
     }
@@ -75,6 +80,21 @@ void LootBoxController::ReconcileSlot(int slotNum) {
         box->OpenConditions.Amount = elapsed;
         box->RewardAmount = current->RewardAmount;
     }
+}
+
+/// A stored box holds no more than the catalogue gives: each draw is a card to show, and a longer opening time would
+/// keep the box shut for good.
+void LootBoxController::BoundStoredBox(int slotNum) {
+    FLootBox* box = PlayerBoxes.Slots[slotNum].get();
+    const std::vector<FLootBox>& catalogue = Data->LootBoxes;
+    if (IsEmpty(box) || catalogue.empty()) return;
+    const int most = std::ranges::max(catalogue | std::views::transform(&FLootBox::RewardAmount));
+    const int longest = std::ranges::max(
+        catalogue | std::views::transform([](const FLootBox& entry) { return entry.OpenConditions.MaxAmount; }));
+    const std::string place = fmt::format("Slots[{}]", slotNum);
+    box->RewardAmount = Persistence::Bounded(SaveFileKey, place + ".RewardAmount", box->RewardAmount, 0, most);
+    int& opening = box->OpenConditions.MaxAmount;
+    opening = Persistence::Bounded(SaveFileKey, place + ".OpenConditions.MaxAmount", opening, 0, longest);
 }
 
 std::shared_ptr<FLootBox> LootBoxController::CopyFromCatalogue(std::string_view uid) const {
@@ -208,8 +228,19 @@ void LootBoxController::RemoveBoxFromSlot(int slotNum) {
 }
 
 void LootBoxController::UpdateBoxTimer(FLootBox& box) {
-    box.OpenConditions.Amount = RoundToInt(float(DateTime::UtcNow() - box.TimeLabel));
-    if (box.OpenConditions.Amount < box.OpenConditions.MaxAmount) return;
+    const DateTime now = DateTime::UtcNow();
+    // A clock set back by hours or days holds the box at its full opening time meanwhile.
+    const bool restarted = box.TimeLabel - now > DateTime::FarAheadSeconds;
+    if (restarted) {
+        Log::Warning("The {} box began opening at {}, which the clock is far from reaching; it starts again now.",
+                     box.UID, box.TimeLabel.ToString(DateTime::SecondsFormat));
+        box.TimeLabel = now;
+    }
+    box.OpenConditions.Amount = RoundToInt(float(now - box.TimeLabel));
+    if (box.OpenConditions.Amount < box.OpenConditions.MaxAmount) {
+        if (restarted) UpdateEvent();
+        return;
+    }
     box.State = EState::READY_TO_OPEN;
     UpdateEvent();
 }

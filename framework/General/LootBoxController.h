@@ -61,6 +61,7 @@ private:
     bool CheckSlot(int slotNum) const;
     void InitPlayerBoxes();
     void CreatePlayerBoxes();
+    void BoundStoredBox(int slotNum);
     void ReconcileSlot(int slotNum);
     std::shared_ptr<FLootBox> CopyFromCatalogue(std::string_view uid) const;
     Routine TimerLoop();

@@ -54,19 +54,41 @@ void SaveEncryptedJson(std::string_view key, std::string_view json) {
     if (Prefs().Has(key)) Prefs().Delete(key);
 }
 
-std::optional<std::string> GetEncryptedJson(std::string_view key) {
+std::optional<std::string> GetEncryptedJson(std::string_view key, std::string& problem) {
+    problem.clear();
     if (std::string plain = Prefs().GetString(key); !plain.empty()) return plain;
 
     const std::string encrypted = Prefs().GetString(EncryptedKey(key));
     if (encrypted.empty()) return std::nullopt;
     std::optional<std::string> json = XOREncryption::Decrypt(encrypted, CryptoKey());
-    if (!json) Log::Error("{}: the stored text is not Base64", key);
+    if (!json) problem = "the stored text is not Base64";
     return json;
 }
 
 void DeleteEncrypted(std::string_view key) {
     Prefs().Delete(EncryptedKey(key));
     Prefs().Delete(key);
+}
+
+std::optional<std::string> GetEncryptedJson(std::string_view key) {
+    std::string problem;
+    std::optional<std::string> json = GetEncryptedJson(key, problem);
+    if (!problem.empty()) Log::Error("{}: {}", key, problem);
+    return json;
+}
+
+void KeepDamaged(std::string_view key, std::string_view problem) {
+    const std::string stored = Prefs().GetString(key).empty() ? EncryptedKey(key) : std::string(key);
+    const std::string aside = Prefs().KeepAside(stored);
+    if (aside.empty()) return Log::Error("{}: {}. Its stored text could not be kept aside.", key, problem);
+    Log::Error("{}: {}. Its stored text is kept as {}.", key, problem, aside);
+}
+
+int Bounded(std::string_view key, std::string_view member, int value, int lowest, int highest) {
+    const int bounded = std::clamp(value, lowest, std::max(lowest, highest));
+    if (bounded != value)
+        Log::Error("{}: {} is {}, which the game never stores; it is taken as {}.", key, member, value, bounded);
+    return bounded;
 }
 
 int Lang() {

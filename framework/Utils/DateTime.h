@@ -17,6 +17,9 @@ public:
     /// The invariant formats.
     static constexpr std::string_view MinutesFormat = "MM/dd/yyyy HH:mm";
     static constexpr std::string_view SecondsFormat = "MM/dd/yyyy HH:mm:ss";
+    /// A stored time further ahead of the clock than this was made while the clock was wrong: what waits for it would
+    /// wait for years. One that a clock set back by hours or days left is waited for.
+    static constexpr double FarAheadSeconds = 30 * 24 * 3600.0;
 
     DateTime() = default;
     /// Fields that name no real moment give the zero date.

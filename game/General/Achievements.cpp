@@ -1,5 +1,7 @@
 #include "game/General/Achievements.h"
 
+#include <set>
+
 #include "framework/General/Persistence.h"
 #include "game/Combat/CombatGameMode.h"
 #include "game/Configs/Configs.h"
@@ -15,7 +17,9 @@ namespace {
 
 /// Local calendar days. A record that was never updated dates from the year 1.
 int DaysSinceUpdate(const AchievementData& record) {
-    return DateTime::Today().DayNumber() - record.lastUpdateDT.ToLocal().DayNumber();
+    const int days = DateTime::Today().DayNumber() - record.lastUpdateDT.ToLocal().DayNumber();
+    // Counted while the clock stood far ahead: as yesterday's, or no day would count until the clock got there.
+    return days < -int(DateTime::FarAheadSeconds / (24 * 3600)) ? 1 : days;
 }
 
 }  // namespace
@@ -56,8 +60,26 @@ std::optional<Item> Achievements::ClaimReward_Internal(const std::string& id) {
 
 void Achievements::InitData() {
     m_data = Persistence::GetEncrypted<UserAchievementsData>(Constants::SaveKeys::AchievementsData);
-    if (!m_data) m_data = InitNewUserAchievementsData();
+    if (m_data) {
+        BoundStoredLevels();
+    } else {
+        m_data = InitNewUserAchievementsData();
+    }
     m_data->EventOnAchievementLevelUp.Toggle(true, this, &Achievements::EventOnAchievementLevelUp);
+}
+
+/// The game adds each completed level to the rewards that wait at most once, so a level that waits twice would be a
+/// reward to claim again. A level that the configuration lacks is kept: claiming it gives nothing.
+void Achievements::BoundStoredLevels() {
+    for (auto entry = m_data->dataTable.begin(); entry != m_data->dataTable.end(); ++entry) {
+        std::vector<int>& waiting = entry.value().unclaimedReward;
+        std::set<int> seen;
+        const std::size_t stored = waiting.size();
+        std::erase_if(waiting, [&](int level) { return level < 0 || !seen.insert(level).second; });
+        if (waiting.size() == stored) continue;
+        Log::Error("{}: dataTable.{}.unclaimedReward holds {} levels, of which the game could have stored {}.",
+                   Constants::SaveKeys::AchievementsData, entry->first, stored, waiting.size());
+    }
 }
 
 UserAchievementsData Achievements::InitNewUserAchievementsData() {

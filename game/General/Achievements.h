@@ -55,6 +55,7 @@ public:
 
 private:
     void InitData();
+    void BoundStoredLevels();
     static UserAchievementsData InitNewUserAchievementsData();
     void SaveAchievements() const;
     void UpdateAchievementProgress_Internal(const std::string& id, int delta, bool set = false);

@@ -31,17 +31,25 @@ void User::BeginPlay() {
 }
 
 std::shared_ptr<FUserData> User::LoadData() {
-    std::optional<FUserData> stored = Persistence::GetEncrypted<FUserData>(Constants::SaveKeys::FUserDataKey);
+    constexpr std::string_view key = Constants::SaveKeys::FUserDataKey;
+    std::optional<FUserData> stored = Persistence::GetEncrypted<FUserData>(key);
     if (!stored) return NewUser();
 
     // A car without parts is kept: the game may have been killed while the builder carried its only part, the pilot.
     std::shared_ptr<FCar>& car = stored->UserCar;
-    if (!car || (car->UID.empty() && car->Parts.empty())) car = StartingCar();
+    const bool noCar = !car || (car->UID.empty() && car->Parts.empty());
+    // The pilot is never spent, so an empty inventory is a missing one.
+    const bool noInventory = !stored->Inv || stored->Inv->All().empty();
+    if (noCar || noInventory) {
+        Persistence::KeepDamaged(key, noCar && noInventory ? "it has neither a car nor an inventory"
+                                      : noCar              ? "it has no car"
+                                                           : "it has no inventory");
+    }
+
+    if (noCar) car = StartingCar();
     if (car->UID.empty()) car->UID = Constants::Defaults::DefaultUserCarUID;  // a nameless car could never fight
     car->InitGrid();
-
-    // The pilot is never spent, so an empty inventory is a missing one.
-    if (!stored->Inv || stored->Inv->All().empty()) stored->Inv = StartingInventory();
+    if (noInventory) stored->Inv = StartingInventory();
     return std::make_shared<FUserData>(*stored);
 }
 

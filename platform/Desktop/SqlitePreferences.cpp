@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -296,6 +299,32 @@ SqlitePreferences::Sighting SqlitePreferences::Sighting::Of(const std::string& p
             .Inode = seen.st_ino,
             .Size = seen.st_size,
             .Modified = seen.st_mtim.tv_sec * 1'000'000'000LL + seen.st_mtim.tv_nsec};
+}
+
+std::string SqlitePreferences::KeepAside(std::string_view key) const {
+    const std::string text = GetString(key);
+    if (text.empty()) return {};
+    std::string name(key);  // a key is any text, a file name is not
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
+    }
+    const fs::path folder = fs::path(m_path).parent_path();
+    for (int number = 1;; ++number) {
+        const std::string aside = (folder / fmt::format("{}.damaged-{}", name, number)).string();
+        std::error_code error;
+        if (fs::exists(aside, error)) {
+            std::ifstream kept(aside, std::ios::binary);
+            if (std::string(std::istreambuf_iterator<char>(kept), {}) == text) return aside;
+            continue;
+        }
+        if (error) return {};
+        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
+        file.write(text.data(), std::streamsize(text.size()));
+        file.close();
+        if (file) return aside;
+        fs::remove(aside, error);  // a part of the text is no copy of it
+        return {};
+    }
 }
 
 }  // namespace Platform

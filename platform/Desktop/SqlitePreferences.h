@@ -35,6 +35,8 @@ public:
     void SetFloat(std::string_view key, float value) override { Set(key, value); }
     void SetString(std::string_view key, std::string value) override { Set(key, std::move(value)); }
     void Delete(std::string_view key) override;
+    /// As "KEY.damaged-N" beside "prefs.db".
+    std::string KeepAside(std::string_view key) const override;
     void Commit() override;
 
 private:

@@ -10,8 +10,14 @@ std::optional<std::string> ReadText(std::string_view key) {
     const std::string stored = Prefs().GetString(key);
     if (stored.empty()) return std::nullopt;
     std::optional<std::string> json = XOREncryption::Decrypt(stored, Key());
-    if (!json) Log::Error("[Velmora] The record \"{}\" is damaged: it can't be deciphered", key);
+    if (!json) ReportDamaged(key, "it can't be deciphered");
     return json;
+}
+
+void ReportDamaged(std::string_view key, std::string_view problem) {
+    const std::string aside = Prefs().KeepAside(key);
+    if (aside.empty()) return Log::Error("[Velmora] The record \"{}\" is damaged: {}", key, problem);
+    Log::Error("[Velmora] The record \"{}\" is damaged: {}. Its stored text is kept as {}.", key, problem, aside);
 }
 
 void WriteText(std::string_view key, std::string_view json) {

@@ -26,11 +26,18 @@ std::string Key();
 std::optional<std::string> ReadText(std::string_view key);
 void WriteText(std::string_view key, std::string_view json);
 
+/// Keeps the stored text of a record that can't be used aside, before a write replaces it; one error line says where.
+void ReportDamaged(std::string_view key, std::string_view problem);
+
 /// A damaged record is an error line, and reads as missing.
 template <class T>
 std::optional<T> Read(std::string_view key) {
     const std::optional<std::string> json = ReadText(key);
-    return json ? FromJsonOrLog<T>(*json, fmt::format("[Velmora] The record \"{}\" is damaged", key)) : std::nullopt;
+    if (!json) return std::nullopt;
+    std::string problem;
+    std::optional<T> record = FromJson<T>(*json, problem);
+    if (!record) ReportDamaged(key, problem.empty() ? "it holds null" : problem);
+    return record;
 }
 
 /// None changes nothing.

@@ -123,8 +123,66 @@ TEST_F(LootBoxTest, AbsurdStoredDatesDoNoHarm) {
     Boxes->SpeedUp(0, INT32_MAX);
     Boxes->SpeedUp(1, INT32_MIN);
     EXPECT_EQ(Slot(0), Progress(EState::READY_TO_OPEN, INT32_MAX));
-    EXPECT_EQ(Slot(1), Progress(EState::OPENING, INT32_MIN));
+    EXPECT_EQ(Slot(1), Progress(EState::OPENING, 0)) << "a start far ahead of the clock is made afresh";
     EXPECT_EQ(Slot(SupplySlot), Progress(EState::OPENING, 0));
+}
+
+TEST_F(LootBoxTest, AStoredBoxGivesNoMoreThanTheCatalogueHas) {
+    const std::tuple<const char*, int, std::string> cases[] = {
+        {"RewardAmount", INT32_MAX,
+         "LootBoxesKey: Slots[0].RewardAmount is 2147483647, which the game never stores; "
+         "it is taken as 3."},
+        {"RewardAmount", 1'000'000,
+         "LootBoxesKey: Slots[0].RewardAmount is 1000000, which the game never stores; "
+         "it is taken as 3."},
+        {"RewardAmount", -5,
+         "LootBoxesKey: Slots[0].RewardAmount is -5, which the game never stores; it is taken as 0."},
+        {"MaxAmount", INT32_MAX,
+         "LootBoxesKey: Slots[0].OpenConditions.MaxAmount is 2147483647, which the game never "
+         "stores; it is taken as 600."},
+    };
+    for (const auto& [member, value, error] : cases) {
+        SCOPED_TRACE(error);
+        const bool draws = std::string_view(member) == "RewardAmount";
+        Prefs().SetString("LootBoxesKey",
+                          fmt::format(R"({{"Slots":[{{"UID":"COMMON","OpenConditions":{{"MaxAmount":{}}},)"
+                                      R"("GACHAuid":"G","State":4,"RewardAmount":{}}},null,null]}})",
+                                      draws ? 60 : value, draws ? value : 1));
+        Launch();
+        EXPECT_EQ(Errors(), Lines{error});
+        std::size_t drawn = 0;
+        Boxes->EventOnLootBoxOpenReward.Subscribe(this,
+                                                  [&](const FLootBox&, int, const auto& got) { drawn = got->size(); });
+        Boxes->OpenSlot(0);
+        EXPECT_EQ(drawn, draws ? std::size_t(std::clamp(value, 0, 3)) : 1u);
+        Launch();
+        EXPECT_EQ(Errors(), Lines{}) << "the bounded value is the one saved";
+        Prefs().Delete("LootBoxesKey_cr");
+    }
+}
+
+TEST_F(LootBoxTest, TheTimeLeftIsNeverMoreThanTheOpeningTime) {
+    constexpr double Day = 24 * 3600;
+    // Seconds by which the clock stood ahead when the box began opening, and those until it opens once the clock is
+    // back.
+    const std::pair<double, int> cases[] = {
+        {3600, 3660},   {3 * Day, int(3 * Day) + 60},             // as ever: the box waits for the clock
+        {40 * Day, 60}, {20 * 365 * Day, 60},         {2e9, 60},  // a clock that far off opens the box in its own time
+    };
+    for (const auto& [ahead, opensIn] : cases) {
+        SCOPED_TRACE(ahead);
+        Device->SkipWallClock(ahead);
+        Boxes->StartOpen(Boxes->AddBox("COMMON"));
+        Launch(-ahead);
+        const FLootBox& box = *Boxes->GetMyBox(0);
+        EXPECT_EQ(box.SecondsLeft(), 60);
+        Launch(opensIn - 1);
+        EXPECT_EQ(Slot(0).first, EState::OPENING);
+        EXPECT_EQ(Boxes->GetMyBox(0)->SecondsLeft(), 1);
+        Launch(1);
+        EXPECT_EQ(Slot(0).first, EState::READY_TO_OPEN);
+        Boxes->OpenSlot(0);
+    }
 }
 
 }  // namespace

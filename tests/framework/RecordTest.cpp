@@ -1,11 +1,14 @@
 #include <openssl/evp.h>
 
+#include <set>
+
 #include "framework/General/ItemStore.h"
 #include "framework/General/LootBoxConfigSO.h"
 #include "framework/General/Persistence.h"
 #include "framework/General/Stats.h"
 #include "framework/Utils/XOREncryption.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Files.h"
 
 namespace NoxPlugin {
 namespace {
@@ -105,6 +108,34 @@ TEST_F(RecordTest, ADamagedOneGivesTheDefaultAndOneLineThatSaysWhere) {
     Prefs().SetString("New_cr", "not base 64!");
     EXPECT_EQ(Persistence::GetEncrypted("New", 5), 5);
     EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(RecordTest, ADamagedOneIsKeptAsItStandsBeforeASaveWritesOverIt) {
+    const std::string garbled = XOREncryption::Encrypt("{\"Name\":", Persistence::CryptoKey());
+    const std::pair<std::string, std::string> cases[] = {
+        {"Key_cr", "not base 64!"},
+        {"Key_cr", garbled},
+        {"Key_cr", XOREncryption::Encrypt("null", Persistence::CryptoKey())},
+        {"Key", "null"},
+        {"Key", "[\"\xFF\"]"},
+    };
+    std::set<std::string> asides;
+    for (const auto& [stored, text] : cases) {
+        SCOPED_TRACE(text);
+        Prefs().SetString(stored, text);
+        for (int read = 0; read < 2; ++read) {  // the same text is kept once
+            EXPECT_EQ(Persistence::GetEncrypted("Key", Sample{"fallback"}).Name, "fallback");
+            const Lines errors = Errors();
+            ASSERT_THAT(errors, ElementsAre(MatchesRegex("Key: .*\\. Its stored text is kept as .*")));
+            const std::string aside = errors[0].substr(errors[0].rfind(" as ") + 4);
+            EXPECT_EQ(ReadFile(aside.substr(0, aside.size() - 1)), text);
+            asides.insert(aside);
+        }
+        Persistence::SaveEncrypted("Key", Sample{});
+        EXPECT_EQ(Prefs().GetString("Key"), "");
+    }
+    EXPECT_EQ(asides.size(), std::size(cases));
+    for (const std::string& aside : asides) EXPECT_THAT(aside, StartsWith(DataFolder.Path()));
 }
 
 TEST_F(RecordTest, ALegacyValueWinsUntilTheNextSave) {

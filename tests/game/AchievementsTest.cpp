@@ -89,8 +89,17 @@ TEST_F(AchievementsTest, DaysAreCountedByLocalMidnight) {
 
     const struct {
         int Away, Streak, Days;
-    } visits[] = {{0, 1, 1},       {2 * Hour, 2, 2}, {20 * Hour, 2, 2}, {Day, 3, 3},
-                  {2 * Day, 1, 4}, {-3 * Day, 1, 4}, {4 * Day, 2, 5}};
+    } visits[] = {{0, 1, 1},
+                  {2 * Hour, 2, 2},
+                  {20 * Hour, 2, 2},
+                  {Day, 3, 3},
+                  {2 * Day, 1, 4},
+                  {-3 * Day, 1, 4},
+                  {4 * Day, 2, 5},
+                  // a day played with the clock years ahead does not stop the count once it is right
+                  {3650 * Day, 1, 6},
+                  {-3649 * Day, 2, 7},
+                  {Day, 3, 8}};
     for (const auto& visit : visits) {
         Device->SkipWallClock(visit.Away);
         CGame::I().eventOnSceneLoadRequest("Lobby");
@@ -114,6 +123,24 @@ TEST_F(AchievementsTest, RecordsThatTheConfigurationLacksAreKeptAndSkipped) {
     EXPECT_EQ(Progress(Id::WINS), 70);
     EXPECT_EQ(Progress(Id::WIN_STREAK), 1);
     EXPECT_EQ(Runtime().UnclaimedRewardsCount(), 0);
+}
+
+TEST_F(AchievementsTest, AStoredRewardThatWaitsTwiceIsClaimedOnce) {
+    std::string many = "[";
+    for (int i = 0; i < 1'000; ++i) many += "0,";
+    const std::pair<std::string, std::size_t> cases[] = {{"[0,0,1,0,1]", 2}, {"[1,-1,1]", 1}, {many + "1]", 2}};
+    for (const auto& [waiting, levels] : cases) {
+        SCOPED_TRACE(waiting.substr(0, 20));
+        Persistence::SaveEncryptedJson(Constants::SaveKeys::AchievementsData,
+                                       R"({"dataTable":{"ACH_WINS":{"id":"ACH_WINS","level":2,"currentProgress":15,)"
+                                       R"("unclaimedReward":)" +
+                                           waiting + "}}}");
+        RestartGame();
+        EXPECT_THAT(Errors(), ::testing::ElementsAre(::testing::HasSubstr("dataTable.ACH_WINS.unclaimedReward holds")));
+        std::size_t claimed = 0;
+        while (Runtime().ClaimReward(Id::WINS)) ++claimed;
+        EXPECT_EQ(claimed, levels);
+    }
 }
 
 }  // namespace

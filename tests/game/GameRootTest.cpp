@@ -104,7 +104,13 @@ TEST_F(GameRootTest, ADamagedProfileKeepsTheHalfThatItHas) {
     EXPECT_TRUE(load(R"({"UserCar": {"Parts": [{"UID": "1"}]}})")->UserCar->IsValid()) << "it lacks only its name";
 
     EXPECT_EQ(ToJson(load("{broken")), ToJson(fresh));
-    EXPECT_EQ(Errors().size(), 1u);
+    const auto kept = [](std::string_view problem) {
+        return ::testing::MatchesRegex(
+            fmt::format("UserData: {}.*\\. Its stored text is kept as .*UserData_cr\\.damaged-[0-9]\\.", problem));
+    };
+    EXPECT_THAT(Errors(), ::testing::ElementsAre(kept("it has no car"), kept("it has no inventory"),
+                                                 kept("it has neither a car nor an inventory"),
+                                                 kept("it has no inventory"), kept("")));
 }
 
 TEST_F(GameRootTest, VibrationStartsOffAndAChoiceMadeBeforeTheFirstSaveIsKept) {

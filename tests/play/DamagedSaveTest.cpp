@@ -15,8 +15,13 @@
 #include "platform/Desktop/DataFolder.h"
 #include "platform/Desktop/SqlitePreferences.h"
 #include "tests/play/StressTest.h"
+#include "tests/support/Files.h"
 
 using namespace Korvex;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,6 +74,7 @@ protected:
     struct Case {
         std::string Key, Description;
         Edit Damage;
+        std::string Text = {};  // what the damage stores, when it stores a text
     };
     // The check can't see that moving a JSON value never throws.
     struct Stored {  // NOLINT(bugprone-exception-escape)
@@ -104,7 +110,7 @@ protected:
     }
 
     void AddText(const std::string& key, const std::string& description, const std::string& text) {
-        Cases.push_back({key, description, [=](Platform::Preferences& store) { store.SetString(key, text); }});
+        Cases.push_back({key, description, [=](Platform::Preferences& store) { store.SetString(key, text); }, text});
     }
     void AddJson(const std::string& key, const std::string& description, const Json& value) {
         AddText(key, description, XOREncryption::Encrypt(value.dump(), Records.at(key).CipherKey));
@@ -153,7 +159,7 @@ private:
         const std::map<std::string, std::string> steady{{"LootBoxesKey_cr", "/Slots/0/TimeLabel"},
                                                         {"AchievementsDataSaveKey_cr", "/dataTable/ACH_WINS"}};
         for (const std::string key : GameRecords) {
-            if (key == damaged) continue;
+            if (key == damaged || key == damaged + "_cr") continue;
             const Json::json_pointer part(steady.contains(key) ? steady.at(key) : "");
             EXPECT_EQ(Record(key.substr(0, key.rfind("_cr")))[part], Records.at(key).Value.at(part)) << key;
         }
@@ -206,8 +212,23 @@ TEST_F(DamagedSaveTest, ARecordThatCannotBeReadIsReportedAndCostsOnlyItself) {
         AddJson(key, "with members of the wrong shape", misshapen);
     }
     AddText(InstallKey, "garbled", "\xFF?");
+    // Reads as a profile without a car or an inventory: the game would make a new player of it.
+    for (const char* empty : {"{}", "null"}) {
+        AddJson("UserData_cr", empty, Json::parse(empty));
+        AddText("UserData", fmt::format("left by an older version as {}", empty), empty);
+    }
 
-    PlayCases(Cases.size(), [](const Case&, const Lines& errors) { EXPECT_NE(errors, Lines{}); });
+    PlayCases(Cases.size(), [](const Case& damage, const Lines& errors) {
+        EXPECT_NE(errors, Lines{});
+        if (damage.Key == InstallKey) return;
+        const auto kept = std::ranges::find_if(
+            errors, [](const std::string& line) { return line.find(" is kept as ") != std::string::npos; });
+        ASSERT_NE(kept, errors.end()) << "no error line says where the stored text is kept";
+        EXPECT_THAT(*kept, HasSubstr(damage.Key.substr(0, damage.Key.rfind("_cr"))));
+        const std::size_t at = kept->find(" is kept as ");
+        const std::string aside = kept->substr(at + 12, kept->size() - at - 13);
+        EXPECT_EQ(ReadFile(aside), damage.Text) << aside;
+    });
 }
 
 TEST_F(DamagedSaveTest, AnAbsurdValueInARecordDoesNotStopTheGame) {
@@ -219,6 +240,26 @@ TEST_F(DamagedSaveTest, AnAbsurdValueInARecordDoesNotStopTheGame) {
         }
     }
     PlayCases(16);
+}
+
+TEST_F(DamagedSaveTest, AStoredCountIsHeldToWhatTheGameCouldHaveStored) {
+    for (const int draws : {INT_MAX, 1'000'000}) {  // each is a card in the reward panel
+        Json boxes = Records.at("LootBoxesKey_cr").Value;
+        boxes["Slots"][0]["State"] = 4;
+        boxes["Slots"][0]["RewardAmount"] = draws;
+        AddJson("LootBoxesKey_cr", fmt::format("a ready box of {} draws", draws), boxes);
+    }
+    AddValue("AchievementsDataSaveKey_cr", "/dataTable/ACH_TOTAL_COMBATS/unclaimedReward"_json_pointer,
+             Json(1000, 0));  // a reward to claim a thousand times
+    Json history = Records.at("CarBPProviderSaveKey_cr").Value;
+    history["MaxAmount"] = INT_MAX;
+    history["UsersCarHistory"] = Json(1000, history["UsersCarHistory"][0]);
+    AddJson("CarBPProviderSaveKey_cr", "a thousand cars in the history", history);
+
+    PlayCases(Cases.size(), [](const Case& damage, const Lines& errors) {
+        const std::string record = damage.Key.substr(0, damage.Key.rfind("_cr"));
+        EXPECT_THAT(errors, Contains(AllOf(StartsWith(record + ": "), HasSubstr(" the game "))));
+    });
 }
 
 // It takes the sanitizers to see these go wrong.

@@ -55,10 +55,10 @@ void UILootbox::SetAnimator(bool bActive) {
 }
 
 void UILootbox::UpdateTimer() {
-    const Item& seconds = BoxData->OpenConditions;
-    const int remaining = SaturatingSubtract(seconds.MaxAmount, seconds.Amount);
+    const int opening = BoxData->OpenConditions.MaxAmount;
+    const int remaining = BoxData->SecondsLeft();
     TimerLabel->Value = TimerFormat::ShortTime_ZeroesFree(remaining);
-    TimerSlider->SetValue(seconds.MaxAmount > 0 ? float(remaining) / float(seconds.MaxAmount) : 0);
+    TimerSlider->SetValue(opening > 0 ? float(remaining) / float(opening) : 0);
 }
 
 }  // namespace Korvex

@@ -53,7 +53,7 @@ Routine UILootboxInfoPanel::TimerRoutine() {
         const int remaining = SaturatingSubtract(MyBox->OpenConditions.MaxAmount, MyBox->OpenConditions.Amount);
         if (remaining < 0) break;
         if (!IsOpening()) SpeedupButton->Owner().SetActive(false);  // the box got ready by itself
-        TimerText->Value = opensIn + TimerFormat::ShortTime_ZeroesFree(remaining);
+        TimerText->Value = opensIn + TimerFormat::ShortTime_ZeroesFree(MyBox->SecondsLeft());
         co_await Seconds(1);
     }
     Close();
