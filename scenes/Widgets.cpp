@@ -11,6 +11,14 @@ namespace {
 
 constexpr float ButtonLip = 18;  // the dark edge below a button's face
 
+/// What the middles of the large sliced pictures hold, as drawn in content/art/ui.
+Image::Middle MiddleOf(std::string_view sprite) {
+    constexpr std::array<std::string_view, 5> Solid{"ui/card", "ui/panel", "ui/panel_inset", "ui/panel_paper",
+                                                    "ui/rounded"};
+    if (std::ranges::find(Solid, sprite) != Solid.end()) return Image::Middle::Solid;
+    return sprite == "ui/frame" ? Image::Middle::Empty : Image::Middle::Unknown;
+}
+
 Object& ScrollArea(Object& parent, std::string name, Margins margins, ScrollView::Axis axis) {
     Object& view = parent.AddChild(std::move(name)).Stretch(margins);
     view.Add<HitArea>();
@@ -47,7 +55,9 @@ Object& SafeArea(Object& parent) {
 Object& Picture(Object& parent, std::string name, std::string_view sprite, Vec2 size, Color tint) {
     const Sprite* picture = sprite.empty() ? nullptr : Assets::GetSprite(sprite);
     Object& object = Box(parent, std::move(name), size == Vec2{} && picture ? picture->Size : size);
-    object.Add<Image>(picture, picture && picture->Border ? Image::Fit::Stretch : Image::Fit::Contain).Tint = tint;
+    auto& image = object.Add<Image>(picture, picture && picture->Border ? Image::Fit::Stretch : Image::Fit::Contain);
+    image.Tint = tint;
+    image.SlicedMiddle = MiddleOf(sprite);
     return object;
 }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-using PatchVisitor = std::function<void(const Patch&)>;
+using PatchVisitor = std::function<void(const Patch&, bool middle)>;
 
 /// The corners keep their shape, the edges stretch one way, and the middle both.
 void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisitor& visit) {
@@ -27,7 +27,8 @@ void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisi
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             visit({{{x[column], y[row]}, {x[column + 1], y[row + 1]}},
-                   {{u[column], v[row]}, {u[column + 1], v[row + 1]}}});
+                   {{u[column], v[row]}, {u[column + 1], v[row + 1]}}},
+                  row == 1 && column == 1);
         }
     }
 }
@@ -74,12 +75,18 @@ void Image::DrawLayer(Painter& painter, const Pose& pose, int texture, Color tin
         const Patch cut = patch.CutTo(filled);
         painter.ShadedQuad(texture, pose, cut, tintAt(cut.Area.Min.y), tintAt(cut.Area.Max.y));
     };
+    const float leastAlpha = std::min(tintAt(whole.Min.y).a, tintAt(whole.Max.y).a);
 
     if (Fitting == Fit::Tile) {
-        painter.HideBeneath(texture, pose, filled, std::min(tintAt(whole.Min.y).a, tintAt(whole.Max.y).a));
+        painter.HideBeneath(texture, pose, filled, leastAlpha);
         ForEachTile(rect, Picture->Size * PictureScale, draw);
     } else if (Fitting == Fit::Stretch && Picture->Border) {
-        ForEachSlice(rect, *Picture, PictureScale, draw);
+        ForEachSlice(rect, *Picture, PictureScale, [&](const Patch& patch, bool middle) {
+            if (middle && SlicedMiddle == Middle::Empty) return;
+            if (middle && SlicedMiddle == Middle::Solid)
+                painter.HideBeneath(0, pose, patch.CutTo(filled).Area, leastAlpha);
+            draw(patch);
+        });
     } else {
         draw({rect});
     }

@@ -20,11 +20,18 @@ public:
         Plain  // the tint alone, with no picture
     };
     enum class FillFrom { Left, Bottom };
+    /// The middle of a sliced picture, where the scene knows what it holds.
+    enum class Middle {
+        Unknown,
+        Empty,  // not a pixel is seen, so it is not drawn: a frame
+        Solid   // not a pixel is transparent, so what is beneath it is not drawn: a panel
+    };
 
     /// With none, nothing is drawn, unless it is `Plain`.
     const Sprite* Picture = nullptr;
     Fit Fitting = Fit::Stretch;
     float PictureScale = 1;  // of a sliced border or a tile
+    Middle SlicedMiddle = Middle::Unknown;
 
     float FillAmount = 1;  // the share of it that is drawn
     FillFrom Filling = FillFrom::Bottom;
