@@ -19,6 +19,10 @@ Rect Around(std::span<const Vec2> points) {
     return box;
 }
 
+float Area(Rect rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
 bool Inside(Rect rect, Rect outer) {
     return outer.Min.x <= rect.Min.x && outer.Min.y <= rect.Min.y && rect.Max.x <= outer.Max.x &&
            rect.Max.y <= outer.Max.y;
@@ -125,8 +129,7 @@ void Painter::HideBeneath(Platform::TextureId texture, const Pose& pose, Rect re
     Rect box = Overlap(OnScreen(pose, rect), {{}, m_screen});
     // What the display's clip lets through, in whole pixels.
     if (m_clip) box = Overlap(box, ToScreen(ToPixels(*m_clip)));
-    const Vec2 size = box.Size();
-    if (IsEmpty(box) || size.x * size.y < LeastCover * m_screen.x * m_screen.y) return;
+    if (IsEmpty(box) || Area(box) < LeastCover * m_screen.x * m_screen.y) return;
     if (texture != 0 && !m_display.IsOpaque(texture)) return;
 
     constexpr float Slack = 0.25f;  // pixels: an edge this near still covers the centres of the outermost ones
@@ -165,23 +168,23 @@ void Painter::Flush() {
 }
 
 void Painter::Uncover() {
+    // The largest first, as they hide the most and leave the fewest cuts for the others.
+    std::ranges::sort(m_covers, std::greater{}, [](const Cover& cover) { return Area(cover.Box); });
     std::vector<Rect> left, next;
-    std::size_t above = 0;  // the first cover that was collected after the piece
     for (std::size_t i = 0; i < m_pieces.size(); ++i) {
         const Piece& piece = m_pieces[i];
-        while (above < m_covers.size() && m_covers[above].Before <= i) ++above;
-
         left.assign(1, piece.Box);
         bool cut = false;
-        for (std::size_t c = above; c < m_covers.size() && !left.empty(); ++c) {
-            const Rect hole = m_covers[c].Box;
+        for (const Cover& cover : m_covers) {
+            if (left.empty()) break;
+            if (cover.Before <= i) continue;
             if (!piece.Upright) {
-                if (Inside(piece.Box, hole)) left.clear();
+                if (Inside(piece.Box, cover.Box)) left.clear();
                 continue;
             }
             next.clear();
             bool met = false;
-            for (const Rect& part : left) met |= Subtract(part, hole, next);
+            for (const Rect& part : left) met |= Subtract(part, cover.Box, next);
             if (!met || next.size() > MostCuts) continue;
             cut = true;
             left.swap(next);

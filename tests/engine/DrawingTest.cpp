@@ -152,6 +152,16 @@ TEST_F(DrawingTest, WhatIsPartlyHiddenIsCutAndWhatIsWhollyHiddenIsDropped) {
     EXPECT_EQ(Drawn().size(), 1u);
 }
 
+TEST_F(DrawingTest, ManySmallCoversDoNotKeepALargeOneFromCutting) {
+    Root->AddChild("beneath").Stretch().Add<Image>(Assets::GetSprite("backdrops/blueprint"));
+    for (int i = 0; i < 8; ++i) Square(*Root).Owner().Sized({150, 150}).SetPosition({300 + 180 * float(i), 540});
+    Square(*Root).Owner().Sized({1820, 1080}).SetPosition({1010, 540});  // all but the left 100 pixels
+
+    const auto batches = Drawn();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Vertices.size(), 6u) << "the left edge alone, in one piece";
+}
+
 TEST_F(DrawingTest, ASlicedPictureLeavesOutAnEmptyMiddleAndHidesWhatIsBeneathASolidOne) {
     Square(*Root);  // at the centre
     Image& panel = Root->AddChild("panel").Sized({600, 600}).Add<Image>(Assets::GetSprite("ui/panel"));
