@@ -11,13 +11,21 @@ namespace {
 
 constexpr float ButtonLip = 18;  // the dark edge below a button's face
 
-/// What the middles of the large sliced pictures hold, as drawn in content/art/ui.
-Image::Middle MiddleOf(std::string_view sprite) {
-    constexpr std::array<std::string_view, 5> Solid{"ui/card", "ui/panel", "ui/panel_inset", "ui/panel_paper",
-                                                    "ui/rounded"};
-    if (std::ranges::find(Solid, sprite) != Solid.end()) return Image::Middle::Solid;
-    return sprite == "ui/frame" ? Image::Middle::Empty : Image::Middle::Unknown;
-}
+/// What the middles of the large sliced pictures hold, as drawn in content/art/ui: for a solid one, how far in from
+/// its rounded edges and its shadow it is solid.
+struct KnownMiddle {
+    std::string_view Sprite;
+    Image::Middle Middle;
+    std::optional<Margins> SolidFrom;
+};
+constexpr KnownMiddle KnownMiddles[] = {
+    {"ui/card", Image::Middle::Solid, Margins{10, 10, 10, 13}},
+    {"ui/frame", Image::Middle::Empty, std::nullopt},
+    {"ui/panel", Image::Middle::Solid, Margins{20, 20, 20, 36}},
+    {"ui/panel_inset", Image::Middle::Solid, Margins{8, 8, 8, 12}},
+    {"ui/panel_paper", Image::Middle::Solid, Margins{12, 12, 12, 18}},
+    {"ui/rounded", Image::Middle::Solid, Margins{8, 8, 8, 8}},
+};
 
 Object& ScrollArea(Object& parent, std::string name, Margins margins, ScrollView::Axis axis) {
     Object& view = parent.AddChild(std::move(name)).Stretch(margins);
@@ -57,7 +65,11 @@ Object& Picture(Object& parent, std::string name, std::string_view sprite, Vec2 
     Object& object = Box(parent, std::move(name), size == Vec2{} && picture ? picture->Size : size);
     auto& image = object.Add<Image>(picture, picture && picture->Border ? Image::Fit::Stretch : Image::Fit::Contain);
     image.Tint = tint;
-    image.SlicedMiddle = MiddleOf(sprite);
+    if (const auto* known = std::ranges::find(KnownMiddles, sprite, &KnownMiddle::Sprite);
+        known != std::end(KnownMiddles)) {
+        image.SlicedMiddle = known->Middle;
+        image.SolidFrom = known->SolidFrom;
+    }
     return object;
 }
 

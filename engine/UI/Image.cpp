@@ -10,13 +10,18 @@ namespace {
 
 using PatchVisitor = std::function<void(const Patch&, bool middle)>;
 
-/// The corners keep their shape, the edges stretch one way, and the middle both.
-void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisitor& visit) {
+/// How much a sliced border is scaled: as asked, unless that is too large for the rectangle.
+float SliceScale(Rect rect, const Sprite& picture, float scale) {
     const Margins& border = *picture.Border;
     const Vec2 size = rect.Size(), both{border.Left + border.Right, border.Bottom + border.Top};
     if (both.x * scale > size.x) scale = size.x / both.x;
     if (both.y * scale > size.y) scale = size.y / both.y;
+    return scale;
+}
 
+/// The corners keep their shape, the edges stretch one way, and the middle both.
+void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisitor& visit) {
+    const Margins& border = *picture.Border;
     const auto lines = [](float from, float before, float after, float to) {
         return std::array{from, from + before, std::max(from + before, to - after), to};
     };
@@ -81,11 +86,14 @@ void Image::DrawLayer(Painter& painter, const Pose& pose, int texture, Color tin
         painter.HideBeneath(texture, pose, filled, leastAlpha);
         ForEachTile(rect, Picture->Size * PictureScale, draw);
     } else if (Fitting == Fit::Stretch && Picture->Border) {
-        ForEachSlice(rect, *Picture, PictureScale, [&](const Patch& patch, bool middle) {
-            if (middle && SlicedMiddle == Middle::Empty) return;
-            if (middle && SlicedMiddle == Middle::Solid)
-                painter.HideBeneath(0, pose, patch.CutTo(filled).Area, leastAlpha);
-            draw(patch);
+        const float scale = SliceScale(rect, *Picture, PictureScale);
+        if (SlicedMiddle == Middle::Solid) {
+            const Margins in = SolidFrom.value_or(*Picture->Border);
+            const Rect solid = Grown(rect, {-in.Left * scale, -in.Top * scale, -in.Right * scale, -in.Bottom * scale});
+            painter.HideBeneath(0, pose, Overlap(solid, filled), leastAlpha);
+        }
+        ForEachSlice(rect, *Picture, scale, [&](const Patch& patch, bool middle) {
+            if (!middle || SlicedMiddle != Middle::Empty) draw(patch);
         });
     } else {
         draw({rect});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Pose.h"
@@ -32,6 +33,9 @@ public:
     Fit Fitting = Fit::Stretch;
     float PictureScale = 1;  // of a sliced border or a tile
     Middle SlicedMiddle = Middle::Unknown;
+    /// Of a solid one: how far in from the picture's edges, in its sprite's pixels and scaled as its border is, not a
+    /// pixel is transparent. With none, from its border.
+    std::optional<Margins> SolidFrom;
 
     float FillAmount = 1;  // the share of it that is drawn
     FillFrom Filling = FillFrom::Bottom;

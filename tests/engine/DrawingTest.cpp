@@ -162,22 +162,29 @@ TEST_F(DrawingTest, ManySmallCoversDoNotKeepALargeOneFromCutting) {
     EXPECT_EQ(batches[0].Vertices.size(), 6u) << "the left edge alone, in one piece";
 }
 
-TEST_F(DrawingTest, ASlicedPictureLeavesOutAnEmptyMiddleAndHidesWhatIsBeneathASolidOne) {
-    Square(*Root);  // at the centre
+TEST_F(DrawingTest, ASlicedPictureLeavesOutAnEmptyMiddleAndHidesWhatIsBeneathItsSolidPart) {
+    Square(*Root);                                                  // beneath the middle
+    Square(*Root).Owner().Sized({40, 40}).SetPosition({700, 540});  // beneath the left edge
     Image& panel = Root->AddChild("panel").Sized({600, 600}).Add<Image>(Assets::GetSprite("ui/panel"));
     using enum Image::Middle;
     const struct {
         Image::Middle Middle;
-        std::size_t Batches, PanelVertices;
-    } cases[] = {{Unknown, 2, 9 * 6}, {Empty, 2, 8 * 6}, {Solid, 1, 9 * 6}};
-    for (const auto& [middle, batches, panelVertices] : cases) {
-        panel.SlicedMiddle = middle;
+        std::optional<Margins> SolidFrom;
+        std::size_t Beneath, Panel;  // vertices
+    } cases[] = {
+        {Unknown, {}, 12, 9 * 6}, {Empty, {}, 12, 8 * 6}, {Solid, {}, 6, 9 * 6}, {Solid, Margins::All(20), 0, 9 * 6}};
+    const auto beneath = [&] {
         const auto drawn = Drawn();
-        ASSERT_EQ(drawn.size(), batches) << int(middle);
-        EXPECT_EQ(drawn.back().Vertices.size(), panelVertices) << int(middle);
+        return drawn.size() > 1 ? drawn.front().Vertices.size() : 0;
+    };
+    for (const auto& [middle, solidFrom, expected, panelVertices] : cases) {
+        panel.SlicedMiddle = middle;
+        panel.SolidFrom = solidFrom;
+        EXPECT_EQ(beneath(), expected) << int(middle);
+        EXPECT_EQ(Drawn().back().Vertices.size(), panelVertices) << int(middle);
     }
     panel.Tint.a = 0.99f;
-    EXPECT_EQ(Drawn().size(), 2u) << "a solid middle that fades hides nothing";
+    EXPECT_EQ(beneath(), 12u) << "a solid picture that fades hides nothing";
 }
 
 TEST_F(DrawingTest, AFillCutsEveryFitting) {
