@@ -11,6 +11,22 @@ namespace {
 
 constexpr float ButtonLip = 18;  // the dark edge below a button's face
 
+/// What the middles of the large sliced pictures hold, as drawn in content/art/ui: for a solid one, how far in from
+/// its rounded edges and its shadow it is solid.
+struct KnownMiddle {
+    std::string_view Sprite;
+    Image::Middle Middle;
+    std::optional<Margins> SolidFrom;
+};
+constexpr KnownMiddle KnownMiddles[] = {
+    {"ui/card", Image::Middle::Solid, Margins{10, 10, 10, 13}},
+    {"ui/frame", Image::Middle::Empty, std::nullopt},
+    {"ui/panel", Image::Middle::Solid, Margins{20, 20, 20, 36}},
+    {"ui/panel_inset", Image::Middle::Solid, Margins{8, 8, 8, 12}},
+    {"ui/panel_paper", Image::Middle::Solid, Margins{12, 12, 12, 18}},
+    {"ui/rounded", Image::Middle::Solid, Margins{8, 8, 8, 8}},
+};
+
 Object& ScrollArea(Object& parent, std::string name, Margins margins, ScrollView::Axis axis) {
     Object& view = parent.AddChild(std::move(name)).Stretch(margins);
     view.Add<HitArea>();
@@ -47,7 +63,13 @@ Object& SafeArea(Object& parent) {
 Object& Picture(Object& parent, std::string name, std::string_view sprite, Vec2 size, Color tint) {
     const Sprite* picture = sprite.empty() ? nullptr : Assets::GetSprite(sprite);
     Object& object = Box(parent, std::move(name), size == Vec2{} && picture ? picture->Size : size);
-    object.Add<Image>(picture, picture && picture->Border ? Image::Fit::Stretch : Image::Fit::Contain).Tint = tint;
+    auto& image = object.Add<Image>(picture, picture && picture->Border ? Image::Fit::Stretch : Image::Fit::Contain);
+    image.Tint = tint;
+    if (const auto* known = std::ranges::find(KnownMiddles, sprite, &KnownMiddle::Sprite);
+        known != std::end(KnownMiddles)) {
+        image.SlicedMiddle = known->Middle;
+        image.SolidFrom = known->SolidFrom;
+    }
     return object;
 }
 

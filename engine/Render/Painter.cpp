@@ -4,6 +4,10 @@ namespace Engine {
 namespace {
 
 constexpr float LeastAlpha = 0.5f / 255;
+/// Of the screen's area: a smaller cover hides too little to pay for the looking.
+constexpr float LeastCover = 0.01f;
+/// Pieces that one picture may be cut into; beyond that it is drawn whole.
+constexpr std::size_t MostCuts = 16;
 
 std::uint8_t ToByte(float channel) {
     return channel > 0 ? std::uint8_t(std::lrint(std::min(channel, 1.f) * 255)) : 0;
@@ -13,6 +17,49 @@ Rect Around(std::span<const Vec2> points) {
     Rect box{points[0], points[0]};
     for (const Vec2 point : points) box = Union(box, {point, point});
     return box;
+}
+
+float Area(Rect rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+bool Inside(Rect rect, Rect outer) {
+    return outer.Min.x <= rect.Min.x && outer.Min.y <= rect.Min.y && rect.Max.x <= outer.Max.x &&
+           rect.Max.y <= outer.Max.y;
+}
+
+/// Adds to `out` what is left of `rect` outside `hole`, in at most four rectangles; false when they do not meet.
+bool Subtract(Rect rect, Rect hole, std::vector<Rect>& out) {
+    const Rect common = Overlap(rect, hole);
+    if (IsEmpty(common)) {
+        out.push_back(rect);
+        return false;
+    }
+    if (rect.Min.y < common.Min.y) out.push_back({rect.Min, {rect.Max.x, common.Min.y}});
+    if (common.Max.y < rect.Max.y) out.push_back({{rect.Min.x, common.Max.y}, rect.Max});
+    if (rect.Min.x < common.Min.x) out.push_back({{rect.Min.x, common.Min.y}, {common.Min.x, common.Max.y}});
+    if (common.Max.x < rect.Max.x) out.push_back({{common.Max.x, common.Min.y}, {rect.Max.x, common.Max.y}});
+    return true;
+}
+
+bool SamePlace(const Platform::Vertex& a, const Platform::Vertex& b) {
+    return a.X == b.X && a.Y == b.Y;
+}
+
+bool SameColor(Platform::Rgba a, Platform::Rgba b) {
+    return a.R == b.R && a.G == b.G && a.B == b.B && a.A == b.A;
+}
+
+/// Whether six vertices are the triangles a b c and a c d of a rectangle with upright sides, whose tint runs from
+/// a b to c d.
+bool IsUpright(std::span<const Platform::Vertex> v) {
+    return v.size() == 6 && SamePlace(v[0], v[3]) && SamePlace(v[2], v[4]) && v[0].Y == v[1].Y && v[1].X == v[2].X &&
+           v[2].Y == v[5].Y && v[5].X == v[0].X && v[0].X != v[1].X && v[0].Y != v[5].Y &&
+           SameColor(v[0].Color, v[1].Color) && SameColor(v[2].Color, v[5].Color);
+}
+
+std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t) {
+    return std::uint8_t(std::lrint(Clamp01(Lerp(float(from), float(to), t) / 255) * 255));
 }
 
 }  // namespace
@@ -40,7 +87,7 @@ void Painter::ShadedQuad(Platform::TextureId texture, const Pose& pose, const Pa
     const Platform::Vertex a = ToVertex(corners[0], bottom, uv.Min),
                            b = ToVertex(corners[1], bottom, {uv.Max.x, uv.Min.y}),
                            c = ToVertex(corners[2], top, uv.Max), d = ToVertex(corners[3], top, {uv.Min.x, uv.Max.y});
-    Append(texture, std::array{a, b, c, a, c, d});
+    Append(texture, std::array{a, b, c, a, c, d}, Around(corners));
 }
 
 void Painter::Triangles(Platform::TextureId texture, const Pose& pose, std::span<const MeshVertex> vertices) {
@@ -53,7 +100,8 @@ void Painter::Triangles(Platform::TextureId texture, const Pose& pose, std::span
             triangle[i] = ToVertex(corners[i], vertices[i].Tint, vertices[i].UV);
             alpha = std::max(alpha, vertices[i].Tint.a);
         }
-        if (alpha * Opacity >= LeastAlpha && Shows(Around(corners))) Append(texture, triangle);
+        const Rect box = Around(corners);
+        if (alpha * Opacity >= LeastAlpha && Shows(box)) Append(texture, triangle, box);
     }
 }
 
@@ -76,17 +124,23 @@ bool Painter::ShowsAnything() const {
 }
 
 void Painter::HideBeneath(Platform::TextureId texture, const Pose& pose, Rect rect, float alpha) {
-    if (m_clip || alpha * Opacity < 1) return;
-    if (pose.Right().y != 0 || View.Right().y != 0) return;
+    if (alpha * Opacity < 1 || pose.Right().y != 0 || View.Right().y != 0) return;
+
+    Rect box = Overlap(OnScreen(pose, rect), {{}, m_screen});
+    // What the display's clip lets through, in whole pixels.
+    if (m_clip) box = Overlap(box, ToScreen(ToPixels(*m_clip)));
+    if (IsEmpty(box) || Area(box) < LeastCover * m_screen.x * m_screen.y) return;
+    if (texture != 0 && !m_display.IsOpaque(texture)) return;
 
     constexpr float Slack = 0.25f;  // pixels: an edge this near still covers the centres of the outermost ones
-    const Rect box = OnScreen(pose, rect);
-    if (box.Min.x > Slack || box.Min.y > Slack || box.Max.x < m_screen.x - Slack || box.Max.y < m_screen.y - Slack) {
+    if (box.Min.x <= Slack && box.Min.y <= Slack && box.Max.x >= m_screen.x - Slack &&
+        box.Max.y >= m_screen.y - Slack) {
+        m_pieces.clear();
+        m_covers.clear();
+        m_vertices.clear();
         return;
     }
-    if (texture != 0 && !m_display.IsOpaque(texture)) return;
-    m_batches.clear();
-    m_vertices.clear();
+    m_covers.push_back({box, m_pieces.size()});
 }
 
 void Painter::SetClip(std::optional<Rect> clip) {
@@ -94,8 +148,9 @@ void Painter::SetClip(std::optional<Rect> clip) {
 }
 
 void Painter::Flush() {
+    Uncover();
     std::optional<Rect> clip;
-    std::span<const Platform::Vertex> rest = m_vertices;
+    std::span<const Platform::Vertex> rest = m_shown;
     for (const Batch& batch : m_batches) {
         if (batch.Clip != clip) {
             clip = batch.Clip;
@@ -105,8 +160,58 @@ void Painter::Flush() {
         rest = rest.subspan(batch.Count);
     }
     if (clip) m_display.SetClip(std::nullopt);
-    m_batches.clear();
+    m_pieces.clear();
+    m_covers.clear();
     m_vertices.clear();
+    m_batches.clear();
+    m_shown.clear();
+}
+
+void Painter::Uncover() {
+    // The largest first, as they hide the most and leave the fewest cuts for the others.
+    std::ranges::sort(m_covers, std::greater{}, [](const Cover& cover) { return Area(cover.Box); });
+    std::vector<Rect> left, next;
+    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
+        const Piece& piece = m_pieces[i];
+        left.assign(1, piece.Box);
+        bool cut = false;
+        for (const Cover& cover : m_covers) {
+            if (left.empty()) break;
+            if (cover.Before <= i) continue;
+            if (!piece.Upright) {
+                if (Inside(piece.Box, cover.Box)) left.clear();
+                continue;
+            }
+            next.clear();
+            bool met = false;
+            for (const Rect& part : left) met |= Subtract(part, cover.Box, next);
+            if (!met || next.size() > MostCuts) continue;
+            cut = true;
+            left.swap(next);
+        }
+        if (left.empty()) continue;
+        if (!cut) {
+            Show(piece.Texture, piece.Clip, std::span(m_vertices).subspan(piece.First, piece.Count));
+        } else {
+            for (const Rect& part : left) AppendCut(piece, part);
+        }
+    }
+}
+
+void Painter::AppendCut(const Piece& piece, Rect box) {
+    const Platform::Vertex &a = m_vertices[piece.First], &b = m_vertices[piece.First + 1],
+                           &d = m_vertices[piece.First + 5];
+    // Across the rectangle from a to b, and up it from a to d, in pixels from the top left.
+    const auto at = [&](float x, float up) {
+        const float y = m_screen.y - up, s = (x - a.X) / (b.X - a.X), t = (y - a.Y) / (d.Y - a.Y);
+        const Platform::Rgba color{Mix(a.Color.R, d.Color.R, t), Mix(a.Color.G, d.Color.G, t),
+                                   Mix(a.Color.B, d.Color.B, t), Mix(a.Color.A, d.Color.A, t)};
+        return Platform::Vertex{x, y, color, a.U + s * (b.U - a.U) + t * (d.U - a.U),
+                                a.V + s * (b.V - a.V) + t * (d.V - a.V)};
+    };
+    const Platform::Vertex p = at(box.Min.x, box.Min.y), q = at(box.Max.x, box.Min.y), r = at(box.Max.x, box.Max.y),
+                           w = at(box.Min.x, box.Max.y);
+    Show(piece.Texture, piece.Clip, std::array{p, q, r, p, r, w});
 }
 
 std::array<Vec2, 4> Painter::Corners(const Pose& pose, Rect rect) const {
@@ -125,19 +230,29 @@ Platform::Vertex Painter::ToVertex(Vec2 screen, Color tint, Vec2 uv) const {
     return {screen.x, m_screen.y - screen.y, ToRgba(tint * shade), Clamp01(uv.x), Clamp01(1 - uv.y)};
 }
 
+Rect Painter::ToScreen(Platform::PixelRect pixels) const {
+    const float top = m_screen.y - float(pixels.Y);
+    return {{float(pixels.X), top - float(pixels.Height)}, {float(pixels.X + pixels.Width), top}};
+}
+
 Platform::PixelRect Painter::ToPixels(Rect box) const {
     box = Overlap(box, {{}, m_screen});
     const int left = RoundToInt(box.Min.x), top = RoundToInt(m_screen.y - box.Max.y);
     return {left, top, RoundToInt(box.Max.x) - left, RoundToInt(m_screen.y - box.Min.y) - top};
 }
 
-void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices) {
-    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
-    if (!last || last->Texture != texture || last->Clip != m_clip) {
-        m_batches.push_back({texture, m_clip});
-    }
-    m_batches.back().Count += vertices.size();
+void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box) {
+    box = Overlap(box, m_clip ? ToScreen(ToPixels(*m_clip)) : Rect{{}, m_screen});
+    m_pieces.push_back({texture, m_clip, box, m_vertices.size(), vertices.size(), IsUpright(vertices)});
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+}
+
+void Painter::Show(Platform::TextureId texture, const std::optional<Rect>& clip,
+                   std::span<const Platform::Vertex> vertices) {
+    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
+    if (!last || last->Texture != texture || last->Clip != clip) m_batches.push_back({texture, clip});
+    m_batches.back().Count += vertices.size();
+    m_shown.insert(m_shown.end(), vertices.begin(), vertices.end());
 }
 
 }  // namespace Engine

@@ -22,8 +22,9 @@ struct MeshVertex {
 };
 
 /// Collects triangles in world space and hands them to the display in as few batches as their textures allow.
-/// What lies wholly off the screen or is wholly transparent costs nothing, and neither does what an opaque picture
-/// as large as the screen is drawn over.
+/// What lies wholly off the screen or is wholly transparent costs nothing, and neither does what something opaque is
+/// drawn over later: an upright picture that is partly hidden is cut to what is left of it. With no graphics card,
+/// every pixel drawn costs time, and a pop-up over the lobby would otherwise draw the lobby beneath it too.
 class Painter {
 public:
     /// From world space to screen pixels (y up): the camera's view, or no change for the UI.
@@ -44,8 +45,9 @@ public:
     /// Repeats a texture over `rect` from its top left, cutting the last row and column.
     void Tiles(Platform::TextureId texture, const Pose& pose, Rect rect, Vec2 tileSize, Color tint);
 
-    /// Call it before covering `rect` with a texture piece by piece: if that will hide the whole screen, what has been
-    /// collected so far is dropped.
+    /// Call it before covering `rect` with a texture (0 for a solid colour) piece by piece: if that hides what is
+    /// beneath, what has been collected so far there is not drawn. It does when the texture has no transparent pixel,
+    /// `alpha` and the opacity are 1 and it stands upright.
     void HideBeneath(Platform::TextureId texture, const Pose& pose, Rect rect, float alpha);
 
     /// The upright box, in screen pixels, around a rectangle in the space of `pose`.
@@ -66,19 +68,42 @@ private:
         std::optional<Rect> Clip;
         std::size_t Count = 0;  // of vertices
     };
+    /// Triangles that were collected together.
+    struct Piece {
+        Platform::TextureId Texture = 0;
+        std::optional<Rect> Clip;
+        Rect Box;                          // on the screen, within the clip
+        std::size_t First = 0, Count = 0;  // of the vertices
+        bool Upright = false;              // the triangles a b c and a c d of an upright rectangle, which can be cut
+    };
+    /// Something opaque, which hides the pieces collected before it.
+    struct Cover {
+        Rect Box;
+        std::size_t Before = 0;  // pieces
+    };
 
     /// In screen pixels, counter-clockwise from the bottom left.
     std::array<Vec2, 4> Corners(const Pose& pose, Rect rect) const;
     bool Shows(Rect box) const;
     Platform::Vertex ToVertex(Vec2 screen, Color tint, Vec2 uv) const;
     Platform::PixelRect ToPixels(Rect box) const;
-    void Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices);
+    Rect ToScreen(Platform::PixelRect pixels) const;
+    void Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box);
+    /// Adds to what the display is given.
+    void Show(Platform::TextureId texture, const std::optional<Rect>& clip, std::span<const Platform::Vertex> vertices);
+    /// The part `box` of an upright piece, in its texture and tint.
+    void AppendCut(const Piece& piece, Rect box);
+    /// Drops what the covers hide, and cuts what they hide in part.
+    void Uncover();
 
     Platform::Display& m_display;
     Vec2 m_screen;
     std::optional<Rect> m_clip;
-    std::vector<Batch> m_batches;
+    std::vector<Piece> m_pieces;
+    std::vector<Cover> m_covers;
     std::vector<Platform::Vertex> m_vertices;
+    std::vector<Batch> m_batches;  // of what is shown
+    std::vector<Platform::Vertex> m_shown;
 };
 
 }  // namespace Engine

@@ -8,15 +8,20 @@
 namespace Engine {
 namespace {
 
-using PatchVisitor = std::function<void(const Patch&)>;
+using PatchVisitor = std::function<void(const Patch&, bool middle)>;
 
-/// The corners keep their shape, the edges stretch one way, and the middle both.
-void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisitor& visit) {
+/// How much a sliced border is scaled: as asked, unless that is too large for the rectangle.
+float SliceScale(Rect rect, const Sprite& picture, float scale) {
     const Margins& border = *picture.Border;
     const Vec2 size = rect.Size(), both{border.Left + border.Right, border.Bottom + border.Top};
     if (both.x * scale > size.x) scale = size.x / both.x;
     if (both.y * scale > size.y) scale = size.y / both.y;
+    return scale;
+}
 
+/// The corners keep their shape, the edges stretch one way, and the middle both.
+void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisitor& visit) {
+    const Margins& border = *picture.Border;
     const auto lines = [](float from, float before, float after, float to) {
         return std::array{from, from + before, std::max(from + before, to - after), to};
     };
@@ -27,7 +32,8 @@ void ForEachSlice(Rect rect, const Sprite& picture, float scale, const PatchVisi
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             visit({{{x[column], y[row]}, {x[column + 1], y[row + 1]}},
-                   {{u[column], v[row]}, {u[column + 1], v[row + 1]}}});
+                   {{u[column], v[row]}, {u[column + 1], v[row + 1]}}},
+                  row == 1 && column == 1);
         }
     }
 }
@@ -74,12 +80,21 @@ void Image::DrawLayer(Painter& painter, const Pose& pose, int texture, Color tin
         const Patch cut = patch.CutTo(filled);
         painter.ShadedQuad(texture, pose, cut, tintAt(cut.Area.Min.y), tintAt(cut.Area.Max.y));
     };
+    const float leastAlpha = std::min(tintAt(whole.Min.y).a, tintAt(whole.Max.y).a);
 
     if (Fitting == Fit::Tile) {
-        painter.HideBeneath(texture, pose, filled, std::min(tintAt(whole.Min.y).a, tintAt(whole.Max.y).a));
+        painter.HideBeneath(texture, pose, filled, leastAlpha);
         ForEachTile(rect, Picture->Size * PictureScale, draw);
     } else if (Fitting == Fit::Stretch && Picture->Border) {
-        ForEachSlice(rect, *Picture, PictureScale, draw);
+        const float scale = SliceScale(rect, *Picture, PictureScale);
+        if (SlicedMiddle == Middle::Solid) {
+            const Margins in = SolidFrom.value_or(*Picture->Border);
+            const Rect solid = Grown(rect, {-in.Left * scale, -in.Top * scale, -in.Right * scale, -in.Bottom * scale});
+            painter.HideBeneath(0, pose, Overlap(solid, filled), leastAlpha);
+        }
+        ForEachSlice(rect, *Picture, scale, [&](const Patch& patch, bool middle) {
+            if (!middle || SlicedMiddle != Middle::Empty) draw(patch);
+        });
     } else {
         draw({rect});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Assets/Sprite.h"
 #include "engine/Core/Pose.h"
@@ -20,11 +21,21 @@ public:
         Plain  // the tint alone, with no picture
     };
     enum class FillFrom { Left, Bottom };
+    /// The middle of a sliced picture, where the scene knows what it holds.
+    enum class Middle {
+        Unknown,
+        Empty,  // not a pixel is seen, so it is not drawn: a frame
+        Solid   // not a pixel is transparent, so what is beneath it is not drawn: a panel
+    };
 
     /// With none, nothing is drawn, unless it is `Plain`.
     const Sprite* Picture = nullptr;
     Fit Fitting = Fit::Stretch;
     float PictureScale = 1;  // of a sliced border or a tile
+    Middle SlicedMiddle = Middle::Unknown;
+    /// Of a solid one: how far in from the picture's edges, in its sprite's pixels and scaled as its border is, not a
+    /// pixel is transparent. With none, from its border.
+    std::optional<Margins> SolidFrom;
 
     float FillAmount = 1;  // the share of it that is drawn
     FillFrom Filling = FillFrom::Bottom;

@@ -96,19 +96,32 @@ Bitmap Bitmap::Halved() const {
 
 Bitmap Bitmap::Grown(int radius) const {
     const auto solid = [&](int x, int y) { return x >= 0 && y >= 0 && x < Width && y < Height && At(x, y).A == 255; };
+    // How far each pixel of a disc is from its centre.
+    const int side = 2 * radius + 1;
+    std::vector<float> distances(std::size_t(side) * side);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            distances[std::size_t(dy + radius) * side + dx + radius] = std::sqrt(float(dx * dx + dy * dy));
+        }
+    }
+
     Bitmap grown(Width + 2 * radius, Height + 2 * radius);
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
             if (At(x, y).A == 0) continue;
             // Each pixel of the edge stamps a disc, larger the more the pixel is covered, which keeps curves smooth.
             const bool inner = solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1);
-            const int span = inner ? 0 : radius;
+            if (inner) {
+                grown.At(x + radius, y + radius).A = 255;
+                continue;
+            }
             const float reach = float(radius) + At(x, y).A / 255.0f;
-            for (int dy = -span; dy <= span; ++dy) {
-                for (int dx = -span; dx <= span; ++dx) {
-                    const float cover = std::clamp(reach - std::sqrt(float(dx * dx + dy * dy)), 0.0f, 1.0f);
-                    std::uint8_t& alpha = grown.At(x + radius + dx, y + radius + dy).A;
-                    alpha = std::max(alpha, std::uint8_t(std::lrint(cover * 255)));
+            const float* distance = distances.data();
+            for (int dy = 0; dy < side; ++dy) {
+                Pixel* row = &grown.At(x, y + dy);
+                for (int dx = 0; dx < side; ++dx, ++distance) {
+                    const float cover = std::clamp(reach - *distance, 0.0f, 1.0f);
+                    row[dx].A = std::max(row[dx].A, std::uint8_t(cover * 255 + 0.5f));
                 }
             }
         }

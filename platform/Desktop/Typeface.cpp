@@ -35,7 +35,12 @@ float Typeface::Advance(char32_t character) {
 
 Typeface::Shape Typeface::Rasterise(char32_t character, int size, int outline) {
     TTF_Font* font = m_drawing.get();
-    if (size <= 0 || TTF_SetFontSize(font, size) != 0) return {};
+    if (size <= 0) return {};
+    if (size != m_drawingSize) {
+        m_drawingSize = 0;
+        if (TTF_SetFontSize(font, size) != 0) return {};
+        m_drawingSize = size;
+    }
     const auto line = Sdl::ToBitmap(Sdl::Surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})));
     const PixelRect ink = line ? line->VisibleBounds() : PixelRect{};
     if (ink.Width == 0) return {};

@@ -41,6 +41,7 @@ private:
     Library m_library;
     std::string m_file;
     Font m_measuring, m_drawing;
+    int m_drawingSize = 0;  // pixels: setting it empties the font's own cache, so it is set only when it changes
     FontMetrics m_metrics;
     std::unordered_map<char32_t, float> m_advances;
 };

@@ -96,9 +96,9 @@ TEST_F(DrawingTest, GroupsClipsAndLockedButtonsActOnTheirSubtreeAlone) {
     EXPECT_EQ(batches[1].Vertices[0].Color.R, 255);
 }
 
-TEST_F(DrawingTest, OnlyAnOpaqueFullScreenPictureSparesWhatIsBeneathIt) {
+TEST_F(DrawingTest, OnlyAnOpaquePictureOverItSparesWhatIsBeneath) {
     UseScreen(1000, 700);
-    Square(*Root);
+    Square(*Root);  // at the centre
     auto& cover = Root->AddChild("cover").Stretch().Add<Image>(Assets::GetSprite("backdrops/blueprint"));
     for (const Image::Fit fitting : {Image::Fit::Cover, Image::Fit::Tile}) {
         cover.Fitting = fitting;
@@ -108,11 +108,83 @@ TEST_F(DrawingTest, OnlyAnOpaqueFullScreenPictureSparesWhatIsBeneathIt) {
         EXPECT_EQ(Drawn().size(), 2u);
     }
     cover.Tint.a = 1;
-    cover.FillAmount = 0.99f;
+    cover.FillAmount = 0.4f;  // below the square
     EXPECT_EQ(Drawn().size(), 2u);
-    cover.FillAmount = 1;
+    cover.FillAmount = 0.6f;
+    EXPECT_EQ(Drawn().size(), 1u);
     cover.Picture = Assets::GetSprite("ui/glow");
     EXPECT_EQ(Drawn().size(), 2u);
+}
+
+TEST_F(DrawingTest, WhatIsPartlyHiddenIsCutAndWhatIsWhollyHiddenIsDropped) {
+    Object& beneath = Root->AddChild("beneath").Sized({400, 200}).SetPosition({400, 200});  // x 200 to 600
+    beneath.Add<Image>(Assets::GetSprite("backdrops/blueprint"));
+    Object& window = Root->AddChild("window").Sized({1920, 1080}).SetPosition({960, 540});
+    Image& cover = Square(window);
+    cover.Owner().Sized({300, 400}).SetPosition({550, 200});  // x 400 to 700
+    const auto across = [](const DisplayRecorder::Batch& batch) {
+        std::set<float> xs, us;
+        for (const Platform::Vertex& vertex : batch.Vertices) xs.insert(vertex.X), us.insert(vertex.U);
+        return std::pair{xs, us};
+    };
+
+    auto batches = Drawn();
+    ASSERT_EQ(batches.size(), 2u);
+    const auto [xs, us] = across(batches[0]);
+    EXPECT_EQ(xs, (std::set<float>{200, 400}));
+    EXPECT_EQ(us, (std::set<float>{0, 0.5f})) << "the left half keeps its half of the picture";
+
+    // Only the part that the clip lets the cover show hides anything.
+    window.Sized({100, 1080}).SetPosition({450, 540}).Add<ClipArea>();
+    cover.Owner().SetPosition({550, 200});
+    batches = Drawn();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Vertices.size(), 12u);
+    EXPECT_EQ(across(batches[0]).first, (std::set<float>{200, 400, 500, 600}));
+
+    // Turned, it can't be cut: it is drawn whole until it is wholly hidden.
+    beneath.SetLocalRotation(90);  // x 300 to 500, y 0 to 400
+    batches = Drawn();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Vertices.size(), 6u);
+    window.Sized({600, 1080}).SetPosition({400, 540});
+    cover.Owner().Sized({600, 600}).SetPosition({400, 200});
+    EXPECT_EQ(Drawn().size(), 1u);
+}
+
+TEST_F(DrawingTest, ManySmallCoversDoNotKeepALargeOneFromCutting) {
+    Root->AddChild("beneath").Stretch().Add<Image>(Assets::GetSprite("backdrops/blueprint"));
+    for (int i = 0; i < 8; ++i) Square(*Root).Owner().Sized({150, 150}).SetPosition({300 + 180 * float(i), 540});
+    Square(*Root).Owner().Sized({1820, 1080}).SetPosition({1010, 540});  // all but the left 100 pixels
+
+    const auto batches = Drawn();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].Vertices.size(), 6u) << "the left edge alone, in one piece";
+}
+
+TEST_F(DrawingTest, ASlicedPictureLeavesOutAnEmptyMiddleAndHidesWhatIsBeneathItsSolidPart) {
+    Square(*Root);                                                  // beneath the middle
+    Square(*Root).Owner().Sized({40, 40}).SetPosition({700, 540});  // beneath the left edge
+    Image& panel = Root->AddChild("panel").Sized({600, 600}).Add<Image>(Assets::GetSprite("ui/panel"));
+    using enum Image::Middle;
+    const struct {
+        Image::Middle Middle;
+        std::optional<Margins> SolidFrom;
+        std::size_t Beneath, Panel;  // vertices
+    } cases[] = {
+        {Unknown, {}, 12, 9 * 6}, {Empty, {}, 12, 8 * 6}, {Solid, {}, 6, 9 * 6}, {Solid, Margins::All(20), 0, 9 * 6}};
+    const auto beneath = [&] {
+        const auto drawn = Drawn();
+        return drawn.size() > 1 ? drawn.front().Vertices.size() : 0;
+    };
+    for (const auto& [middle, solidFrom, expected, panelVertices] : cases) {
+        panel.SlicedMiddle = middle;
+        panel.SolidFrom = solidFrom;
+        EXPECT_EQ(beneath(), expected) << int(middle);
+        EXPECT_EQ(Drawn().back().Vertices.size(), panelVertices) << int(middle);
+    }
+    panel.Tint.a = 0.99f;
+    EXPECT_EQ(beneath(), 12u) << "a solid picture that fades hides nothing";
 }
 
 TEST_F(DrawingTest, AFillCutsEveryFitting) {

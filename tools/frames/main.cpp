@@ -1,6 +1,7 @@
-// Draws every frame of a lobby and of a fight between two full cars, as the window does, and prints how long the
-// frames take: the usual one, and the worst, where a first opening or a first shot would show as a hitch. The start of
-// a fight stands apart, as the game draws it under the fading loading overlay.
+// Draws every frame of every screen, as the window does, and prints how long the frames take: the first one of a
+// screen, where a first opening would show as a hitch, the usual one, and the worst. A screen's frames are counted from
+// the first one that shows it. The fight of two full cars stands apart; its start is drawn under the fading loading
+// overlay.
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,12 @@
 
 #include "engine/Assets/AssetLibrary.h"
 #include "framework/Utils/JsonRecord.h"
+#include "game/Combat/Car.h"
+#include "game/Combat/CombatGameMode.h"
+#include "game/Combat/SpareParts/SparePartBase.h"
+#include "game/Configs/Configs.h"
+#include "game/General/CGame.h"
+#include "game/General/KorvexStatics.h"
 #include "standins/TempFolder.h"
 #include "tools/arena/ProvingGround.h"
 #include "tools/playtest/Playthrough.h"
@@ -20,6 +27,16 @@ constexpr const char* Usage = R"(usage: frames [--size WxH]
   --size WxH  of the window (1280x720)
 )";
 
+constexpr double Shown = 1.5;  // seconds of frames a screen: its opening, and then at rest
+
+// A veteran's car, of 30 parts.
+constexpr char VeteransCar[] = R"({"UID": "Veteran", "Picture": [
+    ".           .               ARMOR_3@90  ARMOR_4  WEAPON_2_1  .         .           .",
+    ".           ARMOR_5@90      ARMOR_6     PILOT_1  ARMOR_10    ARMOR_6   WEAPON_1_6  .",
+    "FORCE_2     FORCE_ENGINE_1  ARMOR_4     ARMOR_6  ARMOR_8     ARMOR_10  WEAPON_3_1  .",
+    "ARMOR_5@90  ARMOR_6         ARMOR_6     ARMOR_4  ARMOR_6     ARMOR_8   WEAPON_5_2  .",
+    ".           WHEEL_3         WHEEL_3     .        WHEEL_3     WHEEL_3   .           ."]})";
+
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -30,9 +47,11 @@ double Milliseconds(const std::function<void()>& work) {
 class Series {
 public:
     void Add(double milliseconds, double at) { m_frames.emplace_back(milliseconds, at); }
+    bool Empty() const { return m_frames.empty(); }
 
     /// The first frame apart, and the worst of the others with its moment.
     void Print(std::string_view name) {
+        if (m_frames.size() < 2) throw std::runtime_error(fmt::format("{} was not seen", name));
         const double first = m_frames.front().first;
         std::vector<std::pair<double, double>> sorted(m_frames.begin() + 1, m_frames.end());
         std::ranges::sort(sorted);
@@ -50,32 +69,145 @@ private:
     std::vector<std::pair<double, double>> m_frames;
 };
 
-void DrawLobby(const StandIns::HeadlessDevice::Options& device) {
-    const StandIns::TempFolder folder;
-    Tools::Playthrough play;
-    play.Options.Device = device;
-    play.Options.Device.DataFolder = folder.Path();
-    play.Start();
-    Engine::AssetLibrary::Get().PreloadSprites();  // as the game does when it starts
-    play.Game->DrawsEveryFrame = true;
-    play.ReachLobby();
-
-    Series series;
-    const auto draw = [&](double seconds, std::string_view name) {
-        for (int i = 0; i < int(seconds * Tools::Driver::FramesPerSecond); ++i) {
-            series.Add(play.Game->DrawnFrame(), double(i) / Tools::Driver::FramesPerSecond);
-        }
-        series.Print(name);
-    };
-    draw(3, "lobby");
-    for (const char* time : {"first", "second"}) {
-        play.Tap("Settings");
-        draw(1, fmt::format("settings_opening_{}", time));
-        play.Tap("SettingsPanel/Window/Close");
-        play.Wait(1);
+/// Plays the game by pointer from screen to screen, drawing every frame, and times each screen.
+class Tour : public Tools::Playthrough {
+public:
+    explicit Tour(const StandIns::HeadlessDevice::Options& device) {
+        Options.Device = device;
+        Options.Device.DataFolder = m_folder.Path();
     }
-    play.Tap("Achievements");
-    draw(1, "achievements_opening_first");
+
+    void Begin() {
+        Start();
+        Engine::AssetLibrary::Get().PreloadSprites();  // as the game does when it starts
+        Game->DrawsEveryFrame = true;
+        Game->AfterFrame = [this] { Note(); };
+    }
+
+    /// Times the frames from the first that shows `landmark`, after `open` has run, for that many seconds.
+    void Time(std::string_view name, std::string_view landmark, const std::function<void()>& open = {}) {
+        Time(Shown, name, landmark, open);
+    }
+    void Time(double seconds, std::string_view name, std::string_view landmark,
+              const std::function<void()>& open = {}) {
+        m_landmark = landmark;
+        if (open) open();
+        WaitUntil(
+            landmark, [&] { return m_series.Empty() ? false : m_seen >= seconds; }, UsualLimit + seconds);
+        m_landmark.clear();
+        m_series.Print(name);
+    }
+
+    /// A player with a large car, two of every part, and boxes in three slots.
+    void BecomeVeteran() {
+        User& user = *CGame::I().MyUser;
+        user.Data->UserCar = KorvexStatics::AsFCar(FromJsonOrLog<FCarShort>(VeteransCar, "VeteransCar"));
+        user.Data->Inv->Clear();
+        for (const auto& part : user.Data->UserCar->Parts) user.Data->Inv->Add(KorvexStatics::AsItem(part));
+        for (const Item& part : Configs::I().AllSpares.GetAllPartsAsItems()) {
+            if (part.Type != "PILOT") user.Data->Inv->Add(Item{part.Type, part.UID, 2});
+        }
+        user.Data->Inv->Add(Item{"Resource", "RATING", 700});
+        // The forge is open, and the next fight ends on the roulette.
+        user.SetStats(Korvex::Constants::UserStats::TotalCombats,
+                      Configs::I().CombatRewards.CombatsTillRolette * 5 - 1);
+        for (const char* box : {"FIRST_COMBAT_REWARD", "EPIC", "LEGENDARY"}) {
+            Item item{"LootBox", box, 1};
+            CGame::I().AddCombatReward(&item);
+        }
+        user.Save();
+        CGame::LoadScene("Lobby");
+        Wait(0.1);
+        ReachLobby();
+    }
+
+    static void DestroyOpponentsPilot() {
+        CombatGameMode::I()
+            .CState->GetCar(CombatState::Opponent)
+            ->PILOT_TRANSFORM()
+            ->Require<SparePartBase>()
+            .DestroySparePart();
+    }
+
+private:
+    void Note() {
+        if (m_landmark.empty()) return;
+        if (m_series.Empty()) {
+            const Object* shown = Find(m_landmark);
+            if (!shown) return;
+            m_seen = 0;
+        } else {
+            m_seen += 1.0 / Tools::Driver::FramesPerSecond;
+        }
+        m_series.Add(Game->LastFrameMs, m_seen);
+    }
+
+    StandIns::TempFolder m_folder;
+    std::string m_landmark;
+    Series m_series;
+    double m_seen = 0;  // seconds since the screen was first drawn
+};
+
+/// The first start: the title and the terms, or where the law asks for it, the consent form; the loading overlay.
+void DrawFirstStart(const StandIns::HeadlessDevice::Options& device) {
+    {
+        Tour terms(device);
+        terms.Begin();
+        terms.Time(0.5, "title", "Progress");
+        terms.Time("terms", "TermsPanel");
+    }
+
+    Tour consent(device);
+    consent.Options.Services = {{"consent", "required"}};
+    consent.Begin();
+    consent.Time("consent", "StandInConsent");
+    consent.Time(0.5, "loading_overlay", "LoadingOverlay", [&] { consent.TapWhenReady("StandInConsent/Accept"); });
+}
+
+void DrawLobby(const StandIns::HeadlessDevice::Options& device) {
+    Tour tour(device);
+    tour.Begin();
+    tour.ReachLobby();
+    tour.BecomeVeteran();
+    tour.Game->Device().SkipWallClock(30);  // the first box is ready
+
+    tour.Time(3, "lobby", "Play");
+    for (const char* time : {"first", "again"}) {
+        tour.Time(fmt::format("settings_{}", time), "SettingsPanel", [&] { tour.TapWhenReady("Settings"); });
+        tour.TapWhenReady("SettingsPanel/Window/Close");
+        tour.WaitUntilGone("SettingsPanel");
+    }
+    tour.Time("box_info", "BoxInfo", [&] { tour.TapWhenReady("Slot2"); });
+    tour.TapWhenReady("BoxInfo/Window/Close");
+    tour.WaitUntilGone("BoxInfo");
+    tour.Time(3, "box_reward", "Reveal", [&] { tour.TapWhenReady("Slot0"); });
+    tour.TapWhenReady("Reveal/OK");
+    tour.WaitUntilGone("Reveal");
+    tour.Time("achievements", "AchievementList", [&] { tour.TapWhenReady("Achievements"); });
+    tour.TapWhenReady("AchievementList/Window/Close");
+    tour.WaitUntilGone("AchievementList");
+    tour.Time("trophy_road", "TrophyRoadScreen", [&] { tour.TapWhenReady("TrophyRoad"); });
+    tour.TapWhenReady("Back");
+    tour.Time("forge", "ForgeScreen", [&] { tour.TapWhenReady("Forge"); });
+    tour.TapWhenReady("Back");
+    tour.Time("builder", "Clear", [&] { tour.TapWhenReady("CarTapArea"); });
+    tour.Time("part_description", "Bubble", [&] { tour.Tap(*tour.Get("List/Content").Children().at(2)); });
+    tour.TapWhenReady("Back");
+    tour.Time("part_offer_advert", "StandInAdvert", [&] { tour.TapWhenReady("Offer/Watch"); });
+    tour.WaitFor("RewardEarned");
+    tour.Time("part_offer_reward", "Reveal", [&] { tour.Tap("StandInAdvert/Close"); });
+    tour.TapWhenReady("Reveal/OK");
+    tour.WaitUntilGone("Reveal");
+
+    tour.Time(0.5, "loading_overlay_to_fight", "LoadingOverlay", [&] { tour.TapWhenReady("Play"); });
+    tour.WaitUntil("the fight", [] { return CombatGameMode::Exist() && CombatGameMode::I().bRunning(); });
+    tour.Time("fight_hud", "Hud");
+    tour.Time("rate_us", "RateUs", [] { Tour::DestroyOpponentsPilot(); });
+    tour.Time("roulette", "Roulette/Stop", [&] { tour.TapWhenReady("RateUs/Window/No"); });
+    tour.TapWhenReady("Roulette/Stop");
+    tour.WaitFor("RewardEarned");
+    tour.Time("open_now", "OpenNow/Window/Later", [&] { tour.Tap("StandInAdvert/Close"); });
+    tour.Time("end_screen", "Victory", [&] { tour.TapWhenReady("OpenNow/Window/Later"); });
 }
 
 void DrawFight(StandIns::HeadlessDevice::Options device) {
@@ -115,6 +247,7 @@ int main(int count, char** words) {
         return 2;
     }
     try {
+        DrawFirstStart(device);
         DrawLobby(device);
         DrawFight(device);
         return 0;

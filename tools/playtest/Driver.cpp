@@ -54,17 +54,12 @@ void Driver::Close() {
 }
 
 void Driver::Frame() {
+    const auto start = std::chrono::steady_clock::now();
     m_device.Advance(1.0 / FramesPerSecond);
     m_game->RunFrame();
     if (DrawsEveryFrame) m_game->Draw();
+    LastFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (AfterFrame) AfterFrame();
-}
-
-double Driver::DrawnFrame() {
-    const auto start = std::chrono::steady_clock::now();
-    Frame();
-    if (!DrawsEveryFrame) m_game->Draw();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Driver::Wait(double seconds) {

@@ -28,6 +28,8 @@ public:
     std::function<void()> AfterFrame;
     /// Whether every frame is drawn, as a window draws it, and not only those of a screenshot.
     bool DrawsEveryFrame = false;
+    /// The milliseconds that the last frame took, drawing included; for `AfterFrame`.
+    double LastFrameMs = 0;
 
     /// Starts the game and runs its first frame. Throws `std::runtime_error` when it can't.
     explicit Driver(const Options& options);
@@ -42,8 +44,6 @@ public:
 
     void Frame();
     void Wait(double seconds);
-    /// A frame, drawn: the milliseconds of both.
-    double DrawnFrame();
 
     /// Input, each followed by a frame.
     void Down(Engine::Vec2 at);
