@@ -50,6 +50,7 @@ void Runtime::RunFrame() {
         Play(events);
     }
     m_modules->Objects.EndFrame();
+    m_modules->Assets.UnloadUnheld();
     m_device.GetPreferences().Commit();
 }
 

@@ -86,8 +86,38 @@ void AssetLibrary::CompleteLoads() {
     }
 }
 
-void AssetLibrary::PreloadSprites() const {
-    for (const auto& [name, sprite] : Sprites) sprite.Texture();
+void AssetLibrary::UnloadUnheld() {
+    for (const Sprite* sprite : std::exchange(m_letGo, {})) sprite->UnloadIfUnheld();
+}
+
+void AssetLibrary::LetGo(const Sprite& sprite) {
+    m_letGo.push_back(&sprite);
+}
+
+void Sprite::Hold() const {
+    // Asking for the texture at once starts decoding it, well before it is drawn.
+    if (m_holders++ == 0 && AssetLibrary::Running()) Texture();
+}
+
+void Sprite::LetGo() const {
+    if (--m_holders == 0 && AssetLibrary::Running()) AssetLibrary::Get().LetGo(*this);
+}
+
+void Sprite::UnloadIfUnheld() const {
+    if (m_holders > 0 || !m_texture) return;
+    if (*m_texture != 0) GetDevice().GetDisplay().DestroyTexture(*m_texture);
+    m_texture.reset();
+}
+
+void HeldSprite::Set(const Sprite* sprite) {
+    if (sprite == m_sprite) return;
+    for (const Sprite* layer : {sprite, sprite ? sprite->Paint : nullptr}) {
+        if (layer) layer->Hold();
+    }
+    for (const Sprite* layer : {m_sprite, m_sprite ? m_sprite->Paint : nullptr}) {
+        if (layer) layer->LetGo();
+    }
+    m_sprite = sprite;
 }
 
 int Sprite::Texture() const {

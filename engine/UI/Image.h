@@ -22,7 +22,7 @@ public:
     enum class FillFrom { Left, Bottom };
 
     /// With none, nothing is drawn, unless it is `Plain`.
-    const Sprite* Picture = nullptr;
+    HeldSprite Picture;
     Fit Fitting = Fit::Stretch;
     float PictureScale = 1;  // of a sliced border or a tile
 

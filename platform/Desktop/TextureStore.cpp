@@ -45,12 +45,17 @@ std::optional<TextureId> TextureStore::Add(std::string_view png) {
 
     Entry entry{size->first, size->second};
     entry.Levels.resize(DecodedPicture::LevelCount(entry.Width, entry.Height));
-    if (m_decoder) {
-        entry.Decoding = m_decoder->Decode(std::string(png));
-    } else {
-        entry.Png = png;
-    }
+    entry.Png = png;
+    // Most pictures are never drawn small: their smaller levels wait until one is.
+    if (m_decoder) entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
     return Store(std::move(entry));
+}
+
+void TextureStore::Remove(TextureId texture) {
+    Entry* entry = Find(texture);
+    if (!entry) return;
+    *entry = {};
+    m_free.push_back(texture);
 }
 
 Glyph TextureStore::Pack(const Bitmap& picture) {
@@ -84,7 +89,7 @@ bool TextureStore::IsOpaque(TextureId texture) {
 }
 
 void TextureStore::BeginFrame() {
-    UnloadUndrawn();
+    if (!m_decoder) UnloadUndrawn();
     long uploaded = 0;
     for (Entry& entry : m_entries) {
         entry.Drawn = false;
@@ -131,12 +136,13 @@ std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
 }
 
 TextureStore::Entry* TextureStore::Find(TextureId texture) {
-    return texture > 0 && texture <= int(m_entries.size()) ? &m_entries[texture - 1] : nullptr;
+    const bool known = texture > 0 && texture <= int(m_entries.size()) && !m_entries[texture - 1].Levels.empty();
+    return known ? &m_entries[texture - 1] : nullptr;
 }
 
 SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     entry.Drawn = true;
-    if (entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (m_decoder) return LoadedAhead(entry, level);
     if (!entry.Levels[level] && !entry.Png.empty()) {
         // A new backdrop means a new screen, so the old one's pictures go first.
         if (long(entry.Width) * entry.Height > LargePixels) UnloadUndrawn();
@@ -145,9 +151,19 @@ SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     return entry.Levels[level].get();
 }
 
+SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
+    if (!entry.Levels[0] && entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Png.empty()) {
+        // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
+        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::AllLevels);
+    }
+    while (level > 0 && !entry.Levels[level]) --level;
+    return entry.Levels[level].get();
+}
+
 void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only) const {
     for (std::size_t level = 0; level < std::min(picture.Levels.size(), entry.Levels.size()); ++level) {
-        if (!only || level == only) entry.Levels[level] = Upload(picture.Levels[level]);
+        if ((!only || level == only) && !entry.Levels[level]) entry.Levels[level] = Upload(picture.Levels[level]);
     }
     const bool loaded = entry.Levels[only.value_or(0)] != nullptr;
     entry.Opaque = loaded && picture.Opaque;
@@ -176,8 +192,14 @@ Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
 }
 
 TextureId TextureStore::Store(Entry entry) {
-    m_entries.push_back(std::move(entry));
-    return TextureId(m_entries.size());
+    if (m_free.empty()) {
+        m_entries.push_back(std::move(entry));
+        return TextureId(m_entries.size());
+    }
+    const TextureId texture = m_free.back();
+    m_free.pop_back();
+    m_entries[texture - 1] = std::move(entry);
+    return texture;
 }
 
 void TextureStore::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const {

@@ -56,7 +56,6 @@ void DrawLobby(const StandIns::HeadlessDevice::Options& device) {
     play.Options.Device = device;
     play.Options.Device.DataFolder = folder.Path();
     play.Start();
-    Engine::AssetLibrary::Get().PreloadSprites();  // as the game does when it starts
     play.Game->DrawsEveryFrame = true;
     play.ReachLobby();
 
@@ -84,8 +83,6 @@ void DrawFight(StandIns::HeadlessDevice::Options device) {
     StandIns::HeadlessDevice headless(device);
     Runtime game(headless);
     ProvingGround ground(headless, game);
-    // As in the game, the pictures load during the screens before the fight: the title, the lobby and the builder.
-    Engine::AssetLibrary::Get().PreloadSprites();
     for (int i = 0; i < 8 * Tools::Driver::FramesPerSecond; ++i) game.Draw();
 
     const CarBlueprintsConfig* pool = ground.ShippedSets()[1];
