@@ -86,6 +86,17 @@ void AssetLibrary::CompleteLoads() {
     }
 }
 
+AssetLibrary::~AssetLibrary() {
+    // Templates may hold pictures, which go first.
+    Templates.clear();
+}
+
+void AssetLibrary::LoadHeld() {
+    for (const Sprite* sprite : std::exchange(m_held, {})) {
+        if (sprite->m_holders > 0) sprite->Texture();
+    }
+}
+
 void AssetLibrary::UnloadUnheld() {
     for (const Sprite* sprite : std::exchange(m_letGo, {})) sprite->UnloadIfUnheld();
 }
@@ -95,8 +106,7 @@ void AssetLibrary::LetGo(const Sprite& sprite) {
 }
 
 void Sprite::Hold() const {
-    // Asking for the texture at once starts decoding it, well before it is drawn.
-    if (m_holders++ == 0 && AssetLibrary::Running()) Texture();
+    if (m_holders++ == 0 && !m_texture && AssetLibrary::Running()) AssetLibrary::Get().m_held.push_back(this);
 }
 
 void Sprite::LetGo() const {

@@ -8,8 +8,9 @@
 namespace Engine {
 
 /// A baked picture. `Assets` owns it for the whole run, so a plain pointer to one never dangles. Its pixels are in the
-/// display only while something holds it (see `HeldSprite`): from the moment the first holder takes it, so that it is
-/// decoded before it is first drawn, until the end of the frame in which the last one lets it go.
+/// display only while something holds it (see `HeldSprite`): from the first frame drawn after the first holder takes
+/// it, whether it shows or not, so that it is decoded ahead of being shown, until the end of the frame in which the
+/// last one lets it go.
 struct Sprite {
     std::string Name;
     Vec2 Size;                      // pixels

@@ -79,7 +79,10 @@ protected:
 TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoAtTheEndOfTheFrameThatLosesTheLastHolder) {
     const Sprite &panel = *Assets::GetSprite("ui/panel"), &pilot = *Assets::GetSprite("parts/PILOT_1");
     Image& image = Root->AddChild("image").Add<Image>(&panel);
-    EXPECT_TRUE(panel.Loaded());  // at once, so that it is decoded ahead of its first frame
+    image.Owner().SetActive(false);
+    EXPECT_FALSE(panel.Loaded());  // until a frame is drawn: a game that draws none loads nothing
+    Game->Draw();
+    EXPECT_TRUE(panel.Loaded());  // shown or not, so that it is decoded ahead of its first showing
     const int texture = panel.Texture();
 
     // Copies hold it too, and a holder that takes another picture lets it go.
