@@ -25,14 +25,14 @@ endfunction()
 
 set(bakers ${PROJECT_SOURCE_DIR}/tools/bake)
 file(GLOB sound_bakers CONFIGURE_DEPENDS ${bakers}/sound*)
-# The backdrops that cover the screen are drawn 2048 pixels wide, and baked at the width that they have on a screen of
-# 1280x720, where the fight's, which spares a little for its slide, is the wider: 1408 pixels. A larger screen draws
-# them a little softer, as it does the arenas' distant scenery.
+# The backdrops that cover the screen are drawn 2048 pixels wide, and baked at the width that a screen of 1280x720 shows
+# them at; the fight's, which spares a tenth for its slide, stretches that by a tenth. A larger screen draws them a
+# little softer, which suits scenery behind the cars and the panels.
 set(screen_backdrops arena_1 arena_2 arena_3 arena_4 loading reveal workshop)
 list(TRANSFORM screen_backdrops PREPEND art/backdrops/)
 list(TRANSFORM screen_backdrops APPEND .svg)
 korvex_bake(*.svg png COMMAND ${bakers}/art.sh DEPENDS ${bakers}/art.sh ${CMAKE_CURRENT_LIST_FILE}
-    SOURCES ${screen_backdrops} ARGUMENTS 0.6875)
+    SOURCES ${screen_backdrops} ARGUMENTS 0.625)
 korvex_bake(*.recipe wav COMMAND ${bakers}/sound.sh DEPENDS ${sound_bakers})
 korvex_bake(*.json json COMMAND ${CMAKE_COMMAND} -E copy)
 

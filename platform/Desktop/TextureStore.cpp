@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr long UploadPixelsPerFrame = 1'000'000;  // a few milliseconds
+constexpr long DecodedAheadPixels = 2'000'000;    // decoded or being decoded, before their upload: 8 MB
 constexpr long LargePixels = 1'000'000;
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
@@ -46,9 +47,13 @@ std::optional<TextureId> TextureStore::Add(std::string_view png) {
     Entry entry{size->first, size->second};
     entry.Levels.resize(DecodedPicture::LevelCount(entry.Width, entry.Height));
     entry.Png = png;
-    // Most pictures are never drawn small: their smaller levels wait until one is.
-    if (m_decoder) entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    return Store(std::move(entry));
+    entry.Queued = m_decoder.has_value();
+    const TextureId texture = Store(std::move(entry));
+    if (m_decoder) {
+        m_queue.push_back(texture);
+        DecodeAhead();
+    }
+    return texture;
 }
 
 void TextureStore::Remove(TextureId texture) {
@@ -99,6 +104,23 @@ void TextureStore::BeginFrame() {
             Load(entry, std::exchange(entry.Decoding, {}).get());
             uploaded += long(entry.Width) * entry.Height;
         }
+    }
+    if (m_decoder) DecodeAhead();
+}
+
+void TextureStore::DecodeAhead() {
+    // A scene asks for all its pictures at once, and uploads keep to a budget: decoding all of them at once would
+    // keep most of them twice for a while.
+    long ahead = 0;
+    for (const Entry& entry : m_entries) {
+        if (entry.Decoding.valid()) ahead += long(entry.Width) * entry.Height;
+    }
+    while (!m_queue.empty() && (ahead == 0 || ahead < DecodedAheadPixels)) {
+        Entry* entry = Find(m_queue.front());
+        m_queue.pop_front();
+        if (!entry || !std::exchange(entry->Queued, false)) continue;
+        entry->Decoding = m_decoder->Decode(entry->Png, DecodedPicture::Making::FirstLevel);
+        ahead += long(entry->Width) * entry->Height;
     }
 }
 
@@ -152,6 +174,9 @@ SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
 }
 
 SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
+    // Most pictures are never drawn small: their smaller levels wait until one is.
+    if (std::exchange(entry.Queued, false))
+        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
     if (!entry.Levels[0] && entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
     if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Png.empty()) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ private:
         std::string Png;                              // to load it from, again or at its smaller levels
         std::shared_future<DecodedPicture> Decoding;  // ahead: until it is loaded
         std::vector<Sdl::Texture> Levels;             // none where it is not loaded; empty for a free id
+        bool Queued = false;                          // ahead: waiting for its turn to be decoded
         bool Drawn = false;                           // since the frame began
     };
 
@@ -58,6 +60,8 @@ private:
     /// Loads one level, or all.
     void Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only = {}) const;
     void UnloadUndrawn();
+    /// Hands the decoder the next pictures of the queue, as far as the pixels in hand allow.
+    void DecodeAhead();
     Sdl::Texture Upload(const Bitmap& picture) const;
     TextureId Store(Entry entry);
     void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const;
@@ -66,6 +70,7 @@ private:
     std::optional<PictureDecoder> m_decoder;  // when loading ahead
     std::vector<Entry> m_entries;             // by id, less one
     std::vector<TextureId> m_free;            // removed, for the next pictures
+    std::deque<TextureId> m_queue;            // ahead: in the order added, to be decoded
     Shelf m_shelf;
 };
 

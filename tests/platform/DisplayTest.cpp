@@ -90,7 +90,7 @@ TEST_F(DisplayTest, LoadingAheadMakesSmallerLevelsOnlyForAPictureDrawnSmallAndGi
     const auto show = [&] {
         ahead.BeginFrame(Black);
         Quad(large, {0, 0}, {128, 64, {}, 0.5f, 0.5f}, &ahead);  // at 0.9 of its size
-        Quad(small, {0, 64}, {50, 114, {}, 1, 1}, &ahead);      // at 0.18
+        Quad(small, {0, 64}, {50, 114, {}, 1, 1}, &ahead);       // at 0.18
         const Bitmap frame = Finish(&ahead);
         return std::pair(Range(frame, {0, 0, 128, 60}), Range(frame, {0, 64, 50, 50}));
     };
@@ -107,7 +107,8 @@ TEST_F(DisplayTest, LoadingAheadMakesSmallerLevelsOnlyForAPictureDrawnSmallAndGi
     EXPECT_EQ(shown.first, first.first);
 
     ahead.DestroyTexture(small);
-    const TextureId white = Paint(4, [](int, int) { return WhitePixel; }, &ahead);
+    const TextureId white = Paint(
+        4, [](int, int) { return WhitePixel; }, &ahead);
     EXPECT_EQ(white, small);
     ahead.BeginFrame(Black);
     Quad(white, {0, 64}, {50, 114, {}, 1, 1}, &ahead);
