@@ -35,8 +35,8 @@ std::optional<std::pair<int, int>> SizeOf(std::string_view png) {
 TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer) {
     if (loading == Loading::Ahead) m_decoder.emplace();
 #ifdef __GLIBC__
-    // Left to itself, the allocator learns to keep freed blocks the size of a backdrop instead of giving them back.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    // Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 
@@ -103,6 +103,7 @@ void TextureStore::BeginFrame() {
         if (decoded && uploaded < UploadPixelsPerFrame) {
             Load(entry, std::exchange(entry.Decoding, {}).get());
             uploaded += long(entry.Width) * entry.Height;
+            m_uploadedSinceTrim = true;
         }
     }
     if (m_decoder) DecodeAhead();
@@ -115,6 +116,11 @@ void TextureStore::DecodeAhead() {
     for (const Entry& entry : m_entries) {
         if (entry.Decoding.valid()) ahead += long(entry.Width) * entry.Height;
     }
+#ifdef __GLIBC__
+    // The decoders' smaller pictures come and go in blocks that the allocator would keep: give them back once the
+    // last picture asked for is in.
+    if (ahead == 0 && m_queue.empty() && std::exchange(m_uploadedSinceTrim, false)) malloc_trim(0);
+#endif
     while (!m_queue.empty() && (ahead == 0 || ahead < DecodedAheadPixels)) {
         Entry* entry = Find(m_queue.front());
         m_queue.pop_front();

@@ -71,6 +71,7 @@ private:
     std::vector<Entry> m_entries;             // by id, less one
     std::vector<TextureId> m_free;            // removed, for the next pictures
     std::deque<TextureId> m_queue;            // ahead: in the order added, to be decoded
+    bool m_uploadedSinceTrim = false;         // ahead: since the allocator last gave memory back
     Shelf m_shelf;
 };
 
