@@ -109,7 +109,6 @@ void Runtime::SetPaused(bool paused) {
 }
 
 void Runtime::Draw() {
-    m_modules->Assets->LoadHeld();
     m_modules->Drawing.Draw();
 }
 

@@ -91,12 +91,6 @@ AssetLibrary::~AssetLibrary() {
     Templates.clear();
 }
 
-void AssetLibrary::LoadHeld() {
-    for (const Sprite* sprite : std::exchange(m_held, {})) {
-        if (sprite->m_holders > 0) sprite->Texture();
-    }
-}
-
 void AssetLibrary::UnloadUnheld() {
     for (const Sprite* sprite : std::exchange(m_letGo, {})) sprite->UnloadIfUnheld();
 }
@@ -106,7 +100,8 @@ void AssetLibrary::LetGo(const Sprite& sprite) {
 }
 
 void Sprite::Hold() const {
-    if (m_holders++ == 0 && !m_texture && AssetLibrary::Running()) AssetLibrary::Get().m_held.push_back(this);
+    // Where pictures are loaded as they are drawn, asking for this one now would gain nothing.
+    if (m_holders++ == 0 && !m_texture && AssetLibrary::Running() && GetDevice().GetDisplay().LoadsAhead()) Texture();
 }
 
 void Sprite::LetGo() const {

@@ -30,9 +30,6 @@ public:
 
     /// Completes loads until none is left.
     void CompleteLoads();
-    /// Hands the display the pictures that were first held since the last call, so that it decodes them ahead of
-    /// the frame that is about to be drawn, and of the next ones. Nothing is loaded where nothing is drawn.
-    void LoadHeld();
     /// Unloads the pictures that lost their last holder since the last call, unless they are held again. At the end
     /// of a frame, a scene that replaces another has taken what they share.
     void UnloadUnheld();
@@ -44,7 +41,7 @@ private:
     void ReadSettings();
     void LetGo(const Sprite& sprite);
 
-    std::vector<const Sprite*> m_held, m_letGo;
+    std::vector<const Sprite*> m_letGo;
 };
 
 }  // namespace Engine

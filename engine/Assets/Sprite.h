@@ -8,9 +8,9 @@
 namespace Engine {
 
 /// A baked picture. `Assets` owns it for the whole run, so a plain pointer to one never dangles. Its pixels are in the
-/// display only while something holds it (see `HeldSprite`): from the first frame drawn after the first holder takes
-/// it, whether it shows or not, so that it is decoded ahead of being shown, until the end of the frame in which the
-/// last one lets it go.
+/// display only while something holds it (see `HeldSprite`): from the moment that the first holder takes it, shown or
+/// not, so that a display that loads ahead decodes it before it is shown, until the end of the frame in which the last
+/// one lets it go.
 struct Sprite {
     std::string Name;
     Vec2 Size;                      // pixels

@@ -30,6 +30,7 @@ public:
     std::optional<Platform::TextureId> CreateTexture(std::string_view png) override {
         return m_real.CreateTexture(png);
     }
+    bool LoadsAhead() const override { return m_real.LoadsAhead(); }
     void DestroyTexture(Platform::TextureId texture) override { m_real.DestroyTexture(texture); }
     bool IsOpaque(Platform::TextureId texture) const override { return m_real.IsOpaque(texture); }
     Platform::FontMetrics Font() const override { return m_real.Font(); }
@@ -80,9 +81,7 @@ TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoAtTheEndOfTheFrameThatLoses
     const Sprite &panel = *Assets::GetSprite("ui/panel"), &pilot = *Assets::GetSprite("parts/PILOT_1");
     Image& image = Root->AddChild("image").Add<Image>(&panel);
     image.Owner().SetActive(false);
-    EXPECT_FALSE(panel.Loaded());  // until a frame is drawn: a game that draws none loads nothing
-    Game->Draw();
-    EXPECT_TRUE(panel.Loaded());  // shown or not, so that it is decoded ahead of its first showing
+    EXPECT_FALSE(panel.Loaded());  // this display loads a picture when it is drawn
     const int texture = panel.Texture();
 
     // Copies hold it too, and a holder that takes another picture lets it go.
