@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "app/DesktopDevice.h"
-#include "engine/Assets/AssetLibrary.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Runtime.h"
 #include "platform/Desktop/SdlInput.h"
@@ -14,7 +13,6 @@ void Play() {
     App::DesktopDevice device;
     Engine::Runtime game(device);
     Korvex::RegisterScenes();
-    Engine::AssetLibrary::Get().PreloadSprites();
     Engine::Scenes::Load("Loading");
 
     for (game.RunFrame(); !game.QuitRequested(); game.RunFrame()) {

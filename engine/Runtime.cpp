@@ -17,14 +17,15 @@ namespace Engine {
 using Kind = Platform::InputEvent::Kind;
 
 struct Runtime::Modules {
+    // Made after the world, whose device it reads, and gone after it, since what the world holds may hold pictures.
+    std::optional<AssetLibrary> Assets;
     World Objects;
-    AssetLibrary Assets;
     Tweener Tweens;
     PhysicsWorld Physics;
     Renderer Drawing;
     UISystem UI;
 
-    explicit Modules(Platform::Device& device) : Objects(device) {}
+    explicit Modules(Platform::Device& device) : Objects(device) { Assets.emplace(); }
 };
 
 Runtime::Runtime(Platform::Device& device)
@@ -50,11 +51,12 @@ void Runtime::RunFrame() {
         Play(events);
     }
     m_modules->Objects.EndFrame();
+    m_modules->Assets->UnloadUnheld();
     m_device.GetPreferences().Commit();
 }
 
 void Runtime::Play(std::span<const Platform::InputEvent> events) {
-    auto& [world, assets, tweens, physics, drawing, ui] = *m_modules;
+    auto& [assets, world, tweens, physics, drawing, ui] = *m_modules;
     const double now = m_device.GetClock().Steady();
     world.BeginFrame(now - std::exchange(m_lastFrameAt, now));
 
@@ -69,13 +71,13 @@ void Runtime::Play(std::span<const Platform::InputEvent> events) {
     physics.Interpolate(world.FixedStepFraction());
     world.Update();
     world.Jobs.ResumeDue();
-    assets.CompleteLoads();
+    assets->CompleteLoads();
     tweens.Update();
-    assets.CompleteLoads();
+    assets->CompleteLoads();
     world.LateUpdate();
     ui.ArrangeLayouts();
     world.Jobs.ResumeEndOfFrame();
-    assets.CompleteLoads();
+    assets->CompleteLoads();
 }
 
 void Runtime::Handle(const Platform::InputEvent& event) {

@@ -52,6 +52,10 @@ public:
 
     /// Takes a PNG, and may decode it later. Anything else gives none.
     virtual std::optional<TextureId> CreateTexture(std::string_view png) = 0;
+    /// Whether it decodes pictures in the background as soon as it is given them, rather than when they are drawn.
+    virtual bool LoadsAhead() const = 0;
+    /// Frees its pixels. The id may be given to a later texture.
+    virtual void DestroyTexture(TextureId texture) = 0;
     /// Whether nothing shows through any pixel of it.
     virtual bool IsOpaque(TextureId texture) const = 0;
 

@@ -81,6 +81,11 @@ private:
     Journal& m_journal;
 };
 
+SdlDisplay::Target TargetOf(const HeadlessDevice::Options& options) {
+    if (options.InWindow) return SdlDisplay::Target::Window;
+    return options.LoadsPicturesAhead ? SdlDisplay::Target::MemoryLoadingAhead : SdlDisplay::Target::Memory;
+}
+
 }  // namespace
 
 struct HeadlessDevice::Parts {
@@ -98,9 +103,7 @@ struct HeadlessDevice::Parts {
     Parts(HeadlessDevice& device, const Options& options)
         : Folder(options.DataFolder),
           Time(options),
-          Screen(Files,
-                 options.LoadsPicturesAhead ? SdlDisplay::Target::MemoryLoadingAhead : SdlDisplay::Target::Memory,
-                 options.Width, options.Height),
+          Screen(Files, TargetOf(options), options.Width, options.Height),
           Web([&device] { return device.LoopbackNetwork ? CurlHttp::Reach::ThisMachine : CurlHttp::Reach::Nowhere; }),
           Speaker(device.ClipsPlayed),
           Host(options, device.OpenedUrls, Local.Calls) {}

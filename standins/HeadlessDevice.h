@@ -25,6 +25,7 @@ public:
         int Width = 1280, Height = 720;
         std::string Language = "en";
         bool LoadsPicturesAhead = false;  // as a window does, to time frames as a player sees them
+        bool InWindow = false;            // draws into a real window, as the game does, to measure what it holds
     };
 
     /// What the game asked of the device.

@@ -2,12 +2,9 @@
 
 #include <chrono>
 
-#include "engine/Assets/AssetLibrary.h"
-
 namespace Tools {
 
 double TimedDraw(Engine::Runtime& game) {
-    Engine::AssetLibrary::Get().PreloadSprites();  // as the game does at its start
     game.Draw();
     const auto start = std::chrono::steady_clock::now();
     game.Draw();

@@ -86,8 +86,43 @@ void AssetLibrary::CompleteLoads() {
     }
 }
 
-void AssetLibrary::PreloadSprites() const {
-    for (const auto& [name, sprite] : Sprites) sprite.Texture();
+AssetLibrary::~AssetLibrary() {
+    // Templates may hold pictures, which go first.
+    Templates.clear();
+}
+
+void AssetLibrary::UnloadUnheld() {
+    for (const Sprite* sprite : std::exchange(m_letGo, {})) sprite->UnloadIfUnheld();
+}
+
+void AssetLibrary::LetGo(const Sprite& sprite) {
+    m_letGo.push_back(&sprite);
+}
+
+void Sprite::Hold() const {
+    // Where pictures are loaded as they are drawn, asking for this one now would gain nothing.
+    if (m_holders++ == 0 && !m_texture && AssetLibrary::Running() && GetDevice().GetDisplay().LoadsAhead()) Texture();
+}
+
+void Sprite::LetGo() const {
+    if (--m_holders == 0 && AssetLibrary::Running()) AssetLibrary::Get().LetGo(*this);
+}
+
+void Sprite::UnloadIfUnheld() const {
+    if (m_holders > 0 || !m_texture) return;
+    if (*m_texture != 0) GetDevice().GetDisplay().DestroyTexture(*m_texture);
+    m_texture.reset();
+}
+
+void HeldSprite::Set(const Sprite* sprite) {
+    if (sprite == m_sprite) return;
+    for (const Sprite* layer : {sprite, sprite ? sprite->Paint : nullptr}) {
+        if (layer) layer->Hold();
+    }
+    for (const Sprite* layer : {m_sprite, m_sprite ? m_sprite->Paint : nullptr}) {
+        if (layer) layer->LetGo();
+    }
+    m_sprite = sprite;
 }
 
 int Sprite::Texture() const {

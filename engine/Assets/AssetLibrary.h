@@ -26,15 +26,22 @@ public:
 
     /// Indexes the device's content.
     AssetLibrary();
+    ~AssetLibrary();
 
     /// Completes loads until none is left.
     void CompleteLoads();
-    /// Hands every picture to the display now, so that none stalls the frame that first shows it.
-    void PreloadSprites() const;
+    /// Unloads the pictures that lost their last holder since the last call, unless they are held again. At the end
+    /// of a frame, a scene that replaces another has taken what they share.
+    void UnloadUnheld();
 
 private:
+    friend struct Sprite;
+
     void IndexSprite(const std::string& name);
     void ReadSettings();
+    void LetGo(const Sprite& sprite);
+
+    std::vector<const Sprite*> m_letGo;
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ public:
         if (!s_current) Log::Fatal("The engine is not running.");
         return static_cast<T&>(*s_current);
     }
+    static bool Running() { return s_current != nullptr; }
 
 protected:
     Module() {

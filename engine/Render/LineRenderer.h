@@ -13,7 +13,7 @@ public:
     std::array<Vec2, 2> Points;
     float Width = 0.1f;
     /// Stretched with its bottom at the first point and its top at the second; none gives a plain line.
-    const Sprite* Picture = nullptr;
+    HeldSprite Picture;
 
     void Draw(Painter& painter) override;
 };

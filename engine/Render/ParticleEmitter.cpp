@@ -85,7 +85,7 @@ ParticleEmitter::Particle& ParticleEmitter::Emit(const Pose& from) {
     const Vec2 heading = Vec2{1, 0}.Rotated(Style.Direction + Pick({-Style.Spread, Style.Spread}));
 
     return m_particles.emplace_back(Particle{
-        .Picture = oneOf(Style.Sprites, static_cast<const Sprite*>(nullptr)),
+        .Picture = oneOf(Style.Sprites, HeldSprite()),
         .Position = from.ToWorld(Style.Area * Vec2{Pick({-1, 1}), Pick({-1, 1})}),
         .Velocity = (heading * MirrorOf(from)).Rotated(from.Rotation()) * Pick(Style.Speed),
         .Age = 0,

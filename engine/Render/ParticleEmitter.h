@@ -14,11 +14,11 @@ struct ParticleStyle {
         float Min = 0, Max = 0;
     };
 
-    std::vector<const Sprite*> Sprites;  // one of them for each particle
-    int Burst = 0;                       // at once, at the start
-    float Rate = 0;                      // a second, while it emits
-    float Duration = 1;                  // seconds that it emits for
-    bool Loop = false;                   // emits for as long as it is enabled
+    std::vector<HeldSprite> Sprites;  // one of them for each particle
+    int Burst = 0;                    // at once, at the start
+    float Rate = 0;                   // a second, while it emits
+    float Duration = 1;               // seconds that it emits for
+    bool Loop = false;                // emits for as long as it is enabled
 
     Between Lifetime{1, 1};
     Between Speed;

@@ -10,7 +10,7 @@ namespace Engine {
 /// A picture in the world, centred on its object.
 class SpriteRenderer : public Drawable {
 public:
-    const Sprite* Picture = nullptr;
+    HeldSprite Picture;
     float PixelsPerUnit = 200;
     Vec2 Offset;                    // of the picture's centre, in the object's space
     std::optional<Vec2> TiledSize;  // repeats the picture over this size

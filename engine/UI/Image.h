@@ -29,7 +29,7 @@ public:
     };
 
     /// With none, nothing is drawn, unless it is `Plain`.
-    const Sprite* Picture = nullptr;
+    HeldSprite Picture;
     Fit Fitting = Fit::Stretch;
     float PictureScale = 1;  // of a sliced border or a tile
     Middle SlicedMiddle = Middle::Unknown;

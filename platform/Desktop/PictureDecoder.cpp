@@ -18,16 +18,16 @@ std::size_t DecodedPicture::LevelCount(int width, int height) {
     return count;
 }
 
-DecodedPicture DecodedPicture::From(std::string_view png) {
+DecodedPicture DecodedPicture::From(std::string_view png, Making making) {
     std::optional<Bitmap> picture = Bitmap::FromPng(png);
     if (!picture) return {};
 
     DecodedPicture decoded{.Opaque = picture->Opaque()};
-    auto& levels = decoded.Levels;
-    levels.push_back(std::move(*picture));
-    const std::size_t count = LevelCount(levels[0].Width, levels[0].Height);
-    while (levels.size() < count) levels.push_back(levels.back().Halved());
-    if (!decoded.Opaque) std::ranges::for_each(levels, &Bitmap::BleedColors);
+    auto& made = decoded.Levels;
+    made.push_back(std::move(*picture));
+    const std::size_t count = making == Making::AllLevels ? LevelCount(made[0].Width, made[0].Height) : 1;
+    while (made.size() < count) made.push_back(made.back().Halved());
+    if (!decoded.Opaque) std::ranges::for_each(made, &Bitmap::BleedColors);
     return decoded;
 }
 
@@ -36,10 +36,11 @@ PictureDecoder::PictureDecoder() {
     for (int i = 0; i < Workers; ++i) m_workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 
-std::shared_future<DecodedPicture> PictureDecoder::Decode(std::string png) {
+std::shared_future<DecodedPicture> PictureDecoder::Decode(std::string png, DecodedPicture::Making making) {
     // A deferred call runs once, on whichever thread waits for it first.
-    auto result =
-        std::async(std::launch::deferred, [png = std::move(png)] { return DecodedPicture::From(png); }).share();
+    auto result = std::async(std::launch::deferred, [png = std::move(png), making] {
+                      return DecodedPicture::From(png, making);
+                  }).share();
     const std::lock_guard lock(m_mutex);
     m_queue.push_back(result);
     m_wake.notify_one();

@@ -12,13 +12,16 @@
 
 namespace Platform {
 
-/// A PNG as a texture needs it: levels, each half the size of the one before. No levels if it can't be decoded.
+/// A PNG as a texture needs it: levels, each half the size of the one before, or the first alone. No levels if it
+/// can't be decoded.
 struct DecodedPicture {
+    enum class Making { AllLevels, FirstLevel };
+
     std::vector<Bitmap> Levels;
     bool Opaque = false;
 
     static std::size_t LevelCount(int width, int height);
-    static DecodedPicture From(std::string_view png);
+    static DecodedPicture From(std::string_view png, Making making = Making::AllLevels);
 };
 
 /// Decodes pictures on threads of its own, in the order given. They touch nothing else of the game.
@@ -27,7 +30,7 @@ public:
     PictureDecoder();
 
     /// Asking for the result before its turn has come decodes it at once, on the asking thread.
-    std::shared_future<DecodedPicture> Decode(std::string png);
+    std::shared_future<DecodedPicture> Decode(std::string png, DecodedPicture::Making making);
 
 private:
     void Work(const std::stop_token& stop);

@@ -44,6 +44,10 @@ std::optional<TextureId> SdlDisplay::CreateTexture(std::string_view png) {
     return Started().Textures.Add(png);
 }
 
+void SdlDisplay::DestroyTexture(TextureId texture) {
+    if (m_driver) m_driver->Textures.Remove(texture);
+}
+
 bool SdlDisplay::IsOpaque(TextureId texture) const {
     return m_driver && m_driver->Textures.IsOpaque(texture);
 }

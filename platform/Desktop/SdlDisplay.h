@@ -31,6 +31,8 @@ public:
     void Resized(int width, int height) { m_bounds = {0, 0, width, height}; }
 
     std::optional<TextureId> CreateTexture(std::string_view png) override;
+    bool LoadsAhead() const override { return m_target != Target::Memory; }
+    void DestroyTexture(TextureId texture) override;
     bool IsOpaque(TextureId texture) const override;
 
     FontMetrics Font() const override;

@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr long UploadPixelsPerFrame = 1'000'000;  // a few milliseconds
+constexpr long DecodedAheadPixels = 2'000'000;    // decoded or being decoded, before their upload: 8 MB
 constexpr long LargePixels = 1'000'000;
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
@@ -34,8 +35,8 @@ std::optional<std::pair<int, int>> SizeOf(std::string_view png) {
 TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer) {
     if (loading == Loading::Ahead) m_decoder.emplace();
 #ifdef __GLIBC__
-    // Left to itself, the allocator learns to keep freed blocks the size of a backdrop instead of giving them back.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    // Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
 #endif
 }
 
@@ -45,12 +46,21 @@ std::optional<TextureId> TextureStore::Add(std::string_view png) {
 
     Entry entry{size->first, size->second};
     entry.Levels.resize(DecodedPicture::LevelCount(entry.Width, entry.Height));
+    entry.Png = png;
+    entry.Queued = m_decoder.has_value();
+    const TextureId texture = Store(std::move(entry));
     if (m_decoder) {
-        entry.Decoding = m_decoder->Decode(std::string(png));
-    } else {
-        entry.Png = png;
+        m_queue.push_back(texture);
+        DecodeAhead();
     }
-    return Store(std::move(entry));
+    return texture;
+}
+
+void TextureStore::Remove(TextureId texture) {
+    Entry* entry = Find(texture);
+    if (!entry) return;
+    *entry = {};
+    m_free.push_back(texture);
 }
 
 Glyph TextureStore::Pack(const Bitmap& picture) {
@@ -84,7 +94,7 @@ bool TextureStore::IsOpaque(TextureId texture) {
 }
 
 void TextureStore::BeginFrame() {
-    UnloadUndrawn();
+    if (!m_decoder) UnloadUndrawn();
     long uploaded = 0;
     for (Entry& entry : m_entries) {
         entry.Drawn = false;
@@ -93,7 +103,30 @@ void TextureStore::BeginFrame() {
         if (decoded && uploaded < UploadPixelsPerFrame) {
             Load(entry, std::exchange(entry.Decoding, {}).get());
             uploaded += long(entry.Width) * entry.Height;
+            m_uploadedSinceTrim = true;
         }
+    }
+    if (m_decoder) DecodeAhead();
+}
+
+void TextureStore::DecodeAhead() {
+    // A scene asks for all its pictures at once, and uploads keep to a budget: decoding all of them at once would
+    // keep most of them twice for a while.
+    long ahead = 0;
+    for (const Entry& entry : m_entries) {
+        if (entry.Decoding.valid()) ahead += long(entry.Width) * entry.Height;
+    }
+#ifdef __GLIBC__
+    // The decoders' smaller pictures come and go in blocks that the allocator would keep: give them back once the
+    // last picture asked for is in.
+    if (ahead == 0 && m_queue.empty() && std::exchange(m_uploadedSinceTrim, false)) malloc_trim(0);
+#endif
+    while (!m_queue.empty() && (ahead == 0 || ahead < DecodedAheadPixels)) {
+        Entry* entry = Find(m_queue.front());
+        m_queue.pop_front();
+        if (!entry || !std::exchange(entry->Queued, false)) continue;
+        entry->Decoding = m_decoder->Decode(entry->Png, DecodedPicture::Making::FirstLevel);
+        ahead += long(entry->Width) * entry->Height;
     }
 }
 
@@ -131,12 +164,13 @@ std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
 }
 
 TextureStore::Entry* TextureStore::Find(TextureId texture) {
-    return texture > 0 && texture <= int(m_entries.size()) ? &m_entries[texture - 1] : nullptr;
+    const bool known = texture > 0 && texture <= int(m_entries.size()) && !m_entries[texture - 1].Levels.empty();
+    return known ? &m_entries[texture - 1] : nullptr;
 }
 
 SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     entry.Drawn = true;
-    if (entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (m_decoder) return LoadedAhead(entry, level);
     if (!entry.Levels[level] && !entry.Png.empty()) {
         // A new backdrop means a new screen, so the old one's pictures go first.
         if (long(entry.Width) * entry.Height > LargePixels) UnloadUndrawn();
@@ -145,9 +179,22 @@ SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     return entry.Levels[level].get();
 }
 
+SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
+    // Most pictures are never drawn small: their smaller levels wait until one is.
+    if (std::exchange(entry.Queued, false))
+        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
+    if (!entry.Levels[0] && entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Png.empty()) {
+        // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
+        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::AllLevels);
+    }
+    while (level > 0 && !entry.Levels[level]) --level;
+    return entry.Levels[level].get();
+}
+
 void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only) const {
     for (std::size_t level = 0; level < std::min(picture.Levels.size(), entry.Levels.size()); ++level) {
-        if (!only || level == only) entry.Levels[level] = Upload(picture.Levels[level]);
+        if ((!only || level == only) && !entry.Levels[level]) entry.Levels[level] = Upload(picture.Levels[level]);
     }
     const bool loaded = entry.Levels[only.value_or(0)] != nullptr;
     entry.Opaque = loaded && picture.Opaque;
@@ -176,8 +223,14 @@ Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
 }
 
 TextureId TextureStore::Store(Entry entry) {
-    m_entries.push_back(std::move(entry));
-    return TextureId(m_entries.size());
+    if (m_free.empty()) {
+        m_entries.push_back(std::move(entry));
+        return TextureId(m_entries.size());
+    }
+    const TextureId texture = m_free.back();
+    m_free.pop_back();
+    m_entries[texture - 1] = std::move(entry);
+    return texture;
 }
 
 void TextureStore::Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const {

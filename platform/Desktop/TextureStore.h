@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace Platform {
 class TextureStore {
 public:
     enum class Loading {
-        /// For a window: pictures are decoded in the background and then stay, so that none stalls a frame.
+        /// For a window: pictures are decoded in the background, so that none stalls a frame, and stay until removed.
         Ahead,
         /// For screenshots: only what the last frame drew is loaded, and of the rest only the PNG is kept.
         AsDrawn
@@ -22,6 +23,8 @@ public:
 
     /// None for what is not a PNG.
     std::optional<TextureId> Add(std::string_view png);
+    /// Frees its pixels, and its id for a later picture.
+    void Remove(TextureId texture);
     /// Stores a small picture, to be drawn at its own size, on a page that it shares with others.
     /// Gives its texture, coordinates and size, which is zero when there is no room for it.
     Glyph Pack(const Bitmap& picture);
@@ -34,9 +37,10 @@ private:
     struct Entry {
         int Width = 0, Height = 0;
         std::optional<bool> Opaque;                   // known once it has been decoded
-        std::string Png;                              // as drawn: to load it from
+        std::string Png;                              // to load it from, again or at its smaller levels
         std::shared_future<DecodedPicture> Decoding;  // ahead: until it is loaded
-        std::vector<Sdl::Texture> Levels;             // none where it is not loaded
+        std::vector<Sdl::Texture> Levels;             // none where it is not loaded; empty for a free id
+        bool Queued = false;                          // ahead: waiting for its turn to be decoded
         bool Drawn = false;                           // since the frame began
     };
 
@@ -51,9 +55,13 @@ private:
     Entry* Find(TextureId texture);
     /// None if it can't be loaded.
     SDL_Texture* Loaded(Entry& entry, std::size_t level);
+    /// May give a larger level, while the one asked for is being made.
+    SDL_Texture* LoadedAhead(Entry& entry, std::size_t level);
     /// Loads one level, or all.
     void Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only = {}) const;
     void UnloadUndrawn();
+    /// Hands the decoder the next pictures of the queue, as far as the pixels in hand allow.
+    void DecodeAhead();
     Sdl::Texture Upload(const Bitmap& picture) const;
     TextureId Store(Entry entry);
     void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const;
@@ -61,6 +69,9 @@ private:
     SDL_Renderer* m_renderer;
     std::optional<PictureDecoder> m_decoder;  // when loading ahead
     std::vector<Entry> m_entries;             // by id, less one
+    std::vector<TextureId> m_free;            // removed, for the next pictures
+    std::deque<TextureId> m_queue;            // ahead: in the order added, to be decoded
+    bool m_uploadedSinceTrim = false;         // ahead: since the allocator last gave memory back
     Shelf m_shelf;
 };
 

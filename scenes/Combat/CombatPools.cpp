@@ -65,7 +65,7 @@ ParticleStyle Smoke(int count, float size, Color color) {
             .FadeFrom = 0.3f};
 }
 
-ParticleStyle Fragments(std::vector<const Sprite*> sprites, int count, float size) {
+ParticleStyle Fragments(std::vector<HeldSprite> sprites, int count, float size) {
     return {.Sprites = std::move(sprites),
             .Burst = count,
             .Lifetime = {0.55f, 0.85f},

@@ -15,8 +15,8 @@ SpriteRenderer& Paint(Object& parent, std::string_view sprite, int order) {
     return parent.AddChild("Paint").Add<PaintRenderer>(Assets::GetSprite(sprite), order);
 }
 
-std::vector<const Sprite*> Fx(std::initializer_list<std::string_view> names) {
-    std::vector<const Sprite*> sprites;
+std::vector<HeldSprite> Fx(std::initializer_list<std::string_view> names) {
+    std::vector<HeldSprite> sprites;
     for (const std::string_view name : names) sprites.push_back(Assets::GetSprite(fmt::format("fx/{}", name)));
     return sprites;
 }

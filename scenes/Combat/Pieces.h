@@ -24,7 +24,7 @@ SpriteRenderer& Picture(Object& parent, std::string_view sprite, int order = 0);
 /// The same for a layer that takes a side's colour.
 SpriteRenderer& Paint(Object& parent, std::string_view sprite, int order = 0);
 /// Pictures of content/art/fx, by their bare names.
-std::vector<const Sprite*> Fx(std::initializer_list<std::string_view> names);
+std::vector<HeldSprite> Fx(std::initializer_list<std::string_view> names);
 /// A new child that emits.
 ParticleEmitter& Particles(Object& parent, ParticleStyle style, int order = Depth::Effect);
 

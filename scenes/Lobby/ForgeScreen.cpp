@@ -98,7 +98,7 @@ void BuildButton(const LobbyFrame& lobby) {
     button.ProgressText = ui::Label(bar, "Count", theme::Small, "").Get<Text>();
 }
 
-Object& BuildSparks(Object& parent, int count, std::vector<const Sprite*> sprites, std::vector<Color> colors) {
+Object& BuildSparks(Object& parent, int count, std::vector<HeldSprite> sprites, std::vector<Color> colors) {
     Object& sparks = ui::Box(parent, "Sparks", {}).At(Anchor::Center, FurnaceWindow).SetActive(false);
     sparks.Add<ParticleEmitter>(ParticleStyle{
         .Sprites = std::move(sprites),

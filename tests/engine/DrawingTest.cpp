@@ -1,10 +1,12 @@
 #include <set>
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/World.h"
 #include "engine/Render/Animator.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/CameraRig.h"
 #include "engine/Render/ParticleEmitter.h"
+#include "engine/Render/SpriteRenderer.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
@@ -28,6 +30,8 @@ public:
     std::optional<Platform::TextureId> CreateTexture(std::string_view png) override {
         return m_real.CreateTexture(png);
     }
+    bool LoadsAhead() const override { return m_real.LoadsAhead(); }
+    void DestroyTexture(Platform::TextureId texture) override { m_real.DestroyTexture(texture); }
     bool IsOpaque(Platform::TextureId texture) const override { return m_real.IsOpaque(texture); }
     Platform::FontMetrics Font() const override { return m_real.Font(); }
     float Advance(char32_t character) override { return m_real.Advance(character); }
@@ -72,6 +76,36 @@ protected:
         return parent.AddChild("square").Sized({100, 100}).Add<Image>(nullptr, Image::Fit::Plain);
     }
 };
+
+TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoAtTheEndOfTheFrameThatLosesTheLastHolder) {
+    const Sprite &panel = *Assets::GetSprite("ui/panel"), &pilot = *Assets::GetSprite("parts/PILOT_1");
+    Image& image = Root->AddChild("image").Add<Image>(&panel);
+    image.Owner().SetActive(false);
+    EXPECT_FALSE(panel.Loaded());  // this display loads a picture when it is drawn
+    const int texture = panel.Texture();
+
+    // Copies hold it too, and a holder that takes another picture lets it go.
+    SpriteRenderer& renderer = Object::Create("world").Add<SpriteRenderer>(&pilot);
+    std::vector<HeldSprite> copies(3, &panel);
+    image.Picture = &pilot;
+    EXPECT_EQ(panel.Holders(), 3);
+    EXPECT_EQ(pilot.Holders(), 2);
+    EXPECT_EQ(pilot.Paint->Holders(), 2);
+    copies.clear();
+
+    // One that takes it back within the frame, as a scene that replaces another does, keeps its texture.
+    image.Picture = &panel;
+    Frame();
+    EXPECT_EQ(panel.Texture(), texture);
+
+    renderer.Owner().Destroy();
+    image.Owner().Destroy();
+    Frame();
+    for (const Sprite* sprite : {&panel, &pilot, pilot.Paint}) {
+        EXPECT_EQ(sprite->Holders(), 0) << sprite->Name;
+        EXPECT_FALSE(sprite->Loaded()) << sprite->Name;
+    }
+}
 
 TEST_F(DrawingTest, GroupsClipsAndLockedButtonsActOnTheirSubtreeAlone) {
     Object& panel = Root->AddChild("panel").Sized({60, 40});

@@ -23,24 +23,25 @@ protected:
     FolderContent Files;
     SdlDisplay Screen{Files, SdlDisplay::Target::Memory, 128, 128};
 
-    TextureId Paint(int size, const std::function<Pixel(int x, int y)>& pixel) {
+    TextureId Paint(int size, const std::function<Pixel(int x, int y)>& pixel, SdlDisplay* on = nullptr) {
         Bitmap picture(size, size);
         for (int i = 0; i < size * size; ++i) picture.Pixels[i] = pixel(i % size, i / size);
         const TempFolder folder;
         EXPECT_TRUE(picture.SavePng(folder.Path() + "/a.png"));
-        return Screen.CreateTexture(ReadFile(folder.Path() + "/a.png")).value();
+        return (on ? *on : Screen).CreateTexture(ReadFile(folder.Path() + "/a.png")).value();
     }
 
     /// Between two corners, in the colour of the first.
-    void Quad(TextureId texture, Vertex a, Vertex c) {
+    void Quad(TextureId texture, Vertex a, Vertex c, SdlDisplay* on = nullptr) {
         c.Color = a.Color;
         const Vertex b{c.X, a.Y, a.Color, c.U, a.V}, d{a.X, c.Y, a.Color, a.U, c.V};
-        Screen.DrawTriangles(texture, std::array{a, b, c, a, c, d});
+        (on ? *on : Screen).DrawTriangles(texture, std::array{a, b, c, a, c, d});
     }
 
-    Bitmap Finish() {
-        Screen.EndFrame();
-        return Screen.Screenshot().value();
+    Bitmap Finish(SdlDisplay* on = nullptr) {
+        SdlDisplay& display = on ? *on : Screen;
+        display.EndFrame();
+        return display.Screenshot().value();
     }
 
     /// The darkest and the brightest green in an area.
@@ -80,6 +81,38 @@ TEST_F(DisplayTest, FineStripesAreSmoothWhenSmallAndSharpWhenNot) {
     EXPECT_NEAR(brightest, 128, 8);
     const auto [dark, bright] = Range(frame, {0, 60, 70, 10});
     EXPECT_GT(bright - dark, 240);
+}
+
+TEST_F(DisplayTest, LoadingAheadMakesSmallerLevelsOnlyForAPictureDrawnSmallAndGivesRemovedIdsAgain) {
+    SdlDisplay ahead{Files, SdlDisplay::Target::MemoryLoadingAhead, 128, 128};
+    const auto stripes = [](int x, int) { return x % 2 ? WhitePixel : BlackPixel; };
+    const TextureId large = Paint(280, stripes, &ahead), small = Paint(280, stripes, &ahead);
+    const auto show = [&] {
+        ahead.BeginFrame(Black);
+        Quad(large, {0, 0}, {128, 64, {}, 0.5f, 0.5f}, &ahead);  // at 0.9 of its size
+        Quad(small, {0, 64}, {50, 114, {}, 1, 1}, &ahead);       // at 0.18
+        const Bitmap frame = Finish(&ahead);
+        return std::pair(Range(frame, {0, 0, 128, 60}), Range(frame, {0, 64, 50, 50}));
+    };
+
+    // The first frame draws the small one from its largest level, as it has no other yet.
+    const auto first = show();
+    EXPECT_GT(first.first.second - first.first.first, 200);
+    EXPECT_GT(first.second.second - first.second.first, 64);
+    // Until its smaller levels come from the background: no frame waits for them.
+    auto shown = first;
+    for (int frame = 0; frame < 10'000 && shown.second.second - shown.second.first > 16; ++frame) shown = show();
+    EXPECT_NEAR(shown.second.first, 128, 8);
+    EXPECT_NEAR(shown.second.second, 128, 8);
+    EXPECT_EQ(shown.first, first.first);
+
+    ahead.DestroyTexture(small);
+    const TextureId white = Paint(
+        4, [](int, int) { return WhitePixel; }, &ahead);
+    EXPECT_EQ(white, small);
+    ahead.BeginFrame(Black);
+    Quad(white, {0, 64}, {50, 114, {}, 1, 1}, &ahead);
+    EXPECT_EQ(Range(Finish(&ahead), {0, 64, 50, 50}), std::pair(255, 255));
 }
 
 TEST_F(DisplayTest, EdgesHaveNoDarkFringeAtAnySize) {
@@ -140,9 +173,9 @@ TEST_F(DisplayTest, PicturesDecodeInTheBackgroundInAnyOrderAndMayBeAbandoned) {
     const std::string png = Files.Read("art/ui/panel.png").value();
     PictureDecoder decoder;
     std::vector<std::shared_future<DecodedPicture>> pictures(40);
-    for (auto& picture : pictures) picture = decoder.Decode(png);
+    for (auto& picture : pictures) picture = decoder.Decode(png, DecodedPicture::Making::AllLevels);
     EXPECT_EQ(pictures.back().get().Levels.at(1).Width * 2, pictures.front().get().Levels.at(0).Width);
-    EXPECT_TRUE(decoder.Decode("not a picture").get().Levels.empty());
+    EXPECT_TRUE(decoder.Decode("not a picture", DecodedPicture::Making::FirstLevel).get().Levels.empty());
 }
 
 TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {

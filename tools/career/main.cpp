@@ -21,6 +21,7 @@ constexpr const char* Usage = R"(usage: career [OPTION]...
   --shots FOLDER  saves a picture of each fight, and of the lobby before it
   --adverts WHICH takes some adverts (watch), or declines every one (skip)
   --lobby S       stays at least S seconds in the lobby before each fight (0)
+  --window        draws every frame into a real window of 1280x720, as the game does
 )";
 
 struct Arguments {
@@ -29,14 +30,20 @@ struct Arguments {
     std::string DataFolder, ShotsFolder;
     bool TakesAdverts = true;
     double LobbySeconds = 0;
+    bool InWindow = false;
 };
 
 /// Throws when a number is none.
 std::optional<Arguments> Parse(std::span<char*> words) {
-    if (words.size() % 2 != 0) return std::nullopt;
     Arguments arguments;
-    for (std::size_t i = 0; i < words.size(); i += 2) {
-        const std::string name = words[i], value = words[i + 1];
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string name = words[i];
+        if (name == "--window") {
+            arguments.InWindow = true;
+            continue;
+        }
+        if (++i == words.size()) return std::nullopt;
+        const std::string value = words[i];
         if (name == "--seed") {
             arguments.Seed = std::stoull(value);
         } else if (name == "--fights") {
@@ -67,7 +74,9 @@ void Run(const Arguments& arguments) {
     Tools::Playthrough play;
     play.Options.Device.DataFolder = arguments.DataFolder.empty() ? scratch.Path() : arguments.DataFolder;
     play.Options.Device.Seed = arguments.Seed;
+    play.Options.Device.InWindow = arguments.InWindow;
     play.Start();
+    play.Game->DrawsEveryFrame = arguments.InWindow;
     const auto minutes = [&] { return play.Game->Device().GetClock().Steady() / 60; };
 
     Tools::Career career(play, arguments.Seed, arguments.TakesAdverts);

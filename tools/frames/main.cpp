@@ -79,7 +79,6 @@ public:
 
     void Begin() {
         Start();
-        Engine::AssetLibrary::Get().PreloadSprites();  // as the game does when it starts
         Game->DrawsEveryFrame = true;
         Game->AfterFrame = [this] { Note(); };
     }
@@ -216,8 +215,6 @@ void DrawFight(StandIns::HeadlessDevice::Options device) {
     StandIns::HeadlessDevice headless(device);
     Runtime game(headless);
     ProvingGround ground(headless, game);
-    // As in the game, the pictures load during the screens before the fight: the title, the lobby and the builder.
-    Engine::AssetLibrary::Get().PreloadSprites();
     for (int i = 0; i < 8 * Tools::Driver::FramesPerSecond; ++i) game.Draw();
 
     const CarBlueprintsConfig* pool = ground.ShippedSets()[1];
