@@ -51,7 +51,7 @@ void Runtime::RunFrame() {
         Play(events);
     }
     m_modules->Objects.EndFrame();
-    m_modules->Assets->UnloadUnheld();
+    m_modules->Assets->UnloadUnheld(std::exchange(m_sceneLoaded, false));
     m_device.GetPreferences().Commit();
 }
 
@@ -60,7 +60,7 @@ void Runtime::Play(std::span<const Platform::InputEvent> events) {
     const double now = m_device.GetClock().Steady();
     world.BeginFrame(now - std::exchange(m_lastFrameAt, now));
 
-    world.LoadRequestedScene();
+    m_sceneLoaded = world.LoadRequestedScene() || m_sceneLoaded;
     ui.FitCanvases();
     world.StartComponents();
     m_device.GetHttp().Poll();

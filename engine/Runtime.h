@@ -39,6 +39,7 @@ private:
     Platform::Device& m_device;
     std::unique_ptr<Modules> m_modules;
     double m_lastFrameAt;
+    bool m_sceneLoaded = false;  // since the end of the last frame
     bool m_focused = true, m_paused = false, m_quitRequested = false;
 };
 

@@ -91,12 +91,19 @@ AssetLibrary::~AssetLibrary() {
     Templates.clear();
 }
 
-void AssetLibrary::UnloadUnheld() {
-    for (const Sprite* sprite : std::exchange(m_letGo, {})) sprite->UnloadIfUnheld();
+void AssetLibrary::UnloadUnheld(bool sceneLoaded) {
+    ++m_calls;
+    std::erase_if(m_letGo, [&](const auto& letGo) {
+        const auto& [sprite, at] = letGo;
+        if (sprite->Holders() > 0) return true;  // held again: a later loss comes with a new entry
+        if (!sceneLoaded && m_calls - at < UnheldFrames) return false;
+        sprite->UnloadIfUnheld();
+        return true;
+    });
 }
 
 void AssetLibrary::LetGo(const Sprite& sprite) {
-    m_letGo.push_back(&sprite);
+    m_letGo.emplace_back(&sprite, m_calls);
 }
 
 void Sprite::Hold() const {

@@ -30,9 +30,12 @@ public:
 
     /// Completes loads until none is left.
     void CompleteLoads();
-    /// Unloads the pictures that lost their last holder since the last call, unless they are held again. At the end
-    /// of a frame, a scene that replaces another has taken what they share.
-    void UnloadUnheld();
+    /// Unloads the pictures that have lost their last holder and are not held again: at once after a scene was loaded
+    /// (at the end of its frame, the new scene has taken what the two share), and otherwise once they have stayed
+    /// unheld for `UnheldFrames` calls, so that effects and shots that come and go in a fight keep their pictures.
+    void UnloadUnheld(bool sceneLoaded);
+
+    static constexpr int UnheldFrames = 180;  // three seconds
 
 private:
     friend struct Sprite;
@@ -41,7 +44,8 @@ private:
     void ReadSettings();
     void LetGo(const Sprite& sprite);
 
-    std::vector<const Sprite*> m_letGo;
+    std::vector<std::pair<const Sprite*, long>> m_letGo;  // and the call at which each lost its last holder
+    long m_calls = 0;
 };
 
 }  // namespace Engine

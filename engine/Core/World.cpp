@@ -20,13 +20,13 @@ void World::BeginFrame(double seconds) {
     Jobs.BeginFrame();
 }
 
-void World::LoadRequestedScene() {
-    if (!RequestedScene) return;
+bool World::LoadRequestedScene() {
+    if (!RequestedScene) return false;
     const std::string name = *std::exchange(RequestedScene, std::nullopt);
     const auto builder = SceneBuilders.find(name);
     if (builder == SceneBuilders.end()) {
         Log::Error("There is no scene \"{}\".", name);
-        return;
+        return false;
     }
 
     DestroyObjects({m_scene.get()});
@@ -40,6 +40,7 @@ void World::LoadRequestedScene() {
     m_scene->FinishBuilding();
     ActiveSceneChanged(name);
     SceneLoaded(name);
+    return true;
 }
 
 void World::StartComponents() {

@@ -35,7 +35,8 @@ public:
     Object& KeptRoot() const { return *m_kept; }
 
     void BeginFrame(double seconds);
-    void LoadRequestedScene();
+    /// Whether a scene was loaded.
+    bool LoadRequestedScene();
     void StartComponents();
     /// Runs the fixed steps that are due: in each, the components' fixed updates and then `simulate`.
     void RunFixedSteps(const std::function<void()>& simulate);

@@ -36,7 +36,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer
     if (loading == Loading::Ahead) m_decoder.emplace();
 #ifdef __GLIBC__
     // Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 #endif
 }
 

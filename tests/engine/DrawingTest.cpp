@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/Assets/AssetLibrary.h"
 #include "engine/Assets/Assets.h"
 #include "engine/Core/World.h"
 #include "engine/Render/Animator.h"
@@ -77,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoAtTheEndOfTheFrameThatLosesTheLastHolder) {
+TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoOnceItHasStayedUnheld) {
     const Sprite &panel = *Assets::GetSprite("ui/panel"), &pilot = *Assets::GetSprite("parts/PILOT_1");
     Image& image = Root->AddChild("image").Add<Image>(&panel);
     image.Owner().SetActive(false);
@@ -98,13 +99,15 @@ TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoAtTheEndOfTheFrameThatLoses
     Frame();
     EXPECT_EQ(panel.Texture(), texture);
 
+    // Within a scene, a picture that nothing holds stays a while, for the shots and sparks that come and go; then
+    // it goes.
     renderer.Owner().Destroy();
     image.Owner().Destroy();
     Frame();
-    for (const Sprite* sprite : {&panel, &pilot, pilot.Paint}) {
-        EXPECT_EQ(sprite->Holders(), 0) << sprite->Name;
-        EXPECT_FALSE(sprite->Loaded()) << sprite->Name;
-    }
+    for (const Sprite* sprite : {&panel, &pilot, pilot.Paint}) EXPECT_EQ(sprite->Holders(), 0) << sprite->Name;
+    EXPECT_TRUE(panel.Loaded());
+    Frame(AssetLibrary::UnheldFrames);
+    for (const Sprite* sprite : {&panel, &pilot, pilot.Paint}) EXPECT_FALSE(sprite->Loaded()) << sprite->Name;
 }
 
 TEST_F(DrawingTest, GroupsClipsAndLockedButtonsActOnTheirSubtreeAlone) {
