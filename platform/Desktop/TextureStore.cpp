@@ -19,6 +19,18 @@ constexpr long LargePixels = 1'000'000;
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
 
+/// Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back. Blocks
+/// with pages of their own give them back at once, but cost the software renderer, whose buffers come and go every
+/// frame, half its speed: so only while pictures are being decoded.
+void KeepLargeBlocks(bool keep) {
+#ifdef __GLIBC__
+    static std::optional<bool> kept;
+    if (std::exchange(kept, keep) != keep) mallopt(M_MMAP_THRESHOLD, keep ? 512 * 1024 : 64 * 1024);
+#else
+    (void)keep;
+#endif
+}
+
 static_assert(sizeof(Rgba) == sizeof(SDL_Color));
 
 /// Width and height from the header, without decoding.
@@ -34,10 +46,7 @@ std::optional<std::pair<int, int>> SizeOf(std::string_view png) {
 
 TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer) {
     if (loading == Loading::Ahead) m_decoder.emplace();
-#ifdef __GLIBC__
-    // Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back.
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-#endif
+    KeepLargeBlocks(true);
 }
 
 std::optional<TextureId> TextureStore::Add(std::string_view png) {
@@ -116,11 +125,13 @@ void TextureStore::DecodeAhead() {
     for (const Entry& entry : m_entries) {
         if (entry.Decoding.valid()) ahead += long(entry.Width) * entry.Height;
     }
+    // The decoders' pictures come and go in blocks that the allocator would keep: while they decode, each has pages of
+    // its own, and once the last picture asked for is in, what is left over goes back.
+    const bool decoding = ahead > 0 || !m_queue.empty();
 #ifdef __GLIBC__
-    // The decoders' smaller pictures come and go in blocks that the allocator would keep: give them back once the
-    // last picture asked for is in.
-    if (ahead == 0 && m_queue.empty() && std::exchange(m_uploadedSinceTrim, false)) malloc_trim(0);
+    if (!decoding && std::exchange(m_uploadedSinceTrim, false)) malloc_trim(0);
 #endif
+    KeepLargeBlocks(!decoding);
     while (!m_queue.empty() && (ahead == 0 || ahead < DecodedAheadPixels)) {
         Entry* entry = Find(m_queue.front());
         m_queue.pop_front();
@@ -183,7 +194,10 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
     // Most pictures are never drawn small: their smaller levels wait until one is.
     if (std::exchange(entry.Queued, false))
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    if (!entry.Levels[0] && entry.Decoding.valid()) Load(entry, std::exchange(entry.Decoding, {}).get());
+    if (!entry.Levels[0] && entry.Decoding.valid()) {
+        Load(entry, std::exchange(entry.Decoding, {}).get());
+        m_uploadedSinceTrim = true;
+    }
     if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Png.empty()) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::AllLevels);
