@@ -32,7 +32,7 @@ set(screen_backdrops arena_1 arena_2 arena_3 arena_4 loading reveal workshop)
 list(TRANSFORM screen_backdrops PREPEND art/backdrops/)
 list(TRANSFORM screen_backdrops APPEND .svg)
 korvex_bake(*.svg png COMMAND ${bakers}/art.sh DEPENDS ${bakers}/art.sh ${CMAKE_CURRENT_LIST_FILE}
-    SOURCES ${screen_backdrops} ARGUMENTS 0.625)
+    SOURCES ${screen_backdrops} ARGUMENTS 1280x732)
 korvex_bake(*.recipe wav COMMAND ${bakers}/sound.sh DEPENDS ${sound_bakers})
 korvex_bake(*.json json COMMAND ${CMAKE_COMMAND} -E copy)
 
