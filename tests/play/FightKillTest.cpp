@@ -23,11 +23,14 @@ namespace {
 class FightKillTest;
 
 /// One way through the end of a fight, from a running one to the lobby.
+constexpr int Nobody = -1;
+
 struct Case {
     const char* Name;
     int FightsBefore;  // so that it is the first fight, one at the roulette, or one after which an advert is due
     bool FullSlots;
-    void (*Play)(FightKillTest&);
+    int Loser;                     // whose pilot is destroyed, or none when the player leaves the fight
+    void (*Play)(FightKillTest&);  // then, up to the tap that leaves for the lobby
 
     friend void PrintTo(const Case& way, std::ostream* out) { *out << way.Name; }
 };
@@ -71,8 +74,10 @@ public:
         Tap("StandInAdvert/Close");
     }
     void BackToTheLobby() {
-        TapWhenReady("EndScreen/OK");
-        if (CGame::EnoughBattlesForInters()) TapWhenReady("StandInAdvert/Close");
+        if (GetParam().Loser != Nobody) {
+            TapWhenReady("EndScreen/OK");
+            if (CGame::EnoughBattlesForInters()) TapWhenReady("StandInAdvert/Close");
+        }
         WaitForScene("Lobby");
         WaitUntilGone("LoadingOverlay");
     }
@@ -99,7 +104,9 @@ protected:
         Follow();
         Keep();
         Game->AfterFrame = [this] { Keep(); };
+        if (GetParam().Loser != Nobody) DestroyPilot(GetParam().Loser);
         GetParam().Play(*this);
+        BackToTheLobby();
         Wait(1);
         Game->AfterFrame = {};
         Velmora::AdsManager::e_onAdShown.Unsubscribe(this);
@@ -227,52 +234,30 @@ TEST_P(FightKillTest, ACountedFightIsPaidOnceWhereverTheGameIsKilled) {
 }
 
 const Case Cases[] = {
-    {"AWonBoxKeptForLater", 0, false,
+    {"AWonBoxKeptForLater", 0, false, CombatState::Opponent,
+     [](FightKillTest& test) { test.TapWhenReady("OpenNow/Window/Later"); }},
+    {"ALossAndAnInterstitial", 7, false, CombatState::Player,
+     [](FightKillTest& test) { test.TapWhenReady("OpenNow/Window/Later"); }},
+    {"ABoxOpenedForAnAdvert", 1, false, CombatState::Opponent,
      [](FightKillTest& test) {
-         FightKillTest::DestroyPilot(CombatState::Opponent);
-         test.TapWhenReady("OpenNow/Window/Later");
-         test.BackToTheLobby();
-     }},
-    {"ALossAndAnInterstitial", 7, false,
-     [](FightKillTest& test) {
-         FightKillTest::DestroyPilot(CombatState::Player);
-         test.TapWhenReady("OpenNow/Window/Later");
-         test.BackToTheLobby();
-     }},
-    {"ABoxOpenedForAnAdvert", 1, false,
-     [](FightKillTest& test) {
-         FightKillTest::DestroyPilot(CombatState::Opponent);
          test.TapWhenReady("OpenNow/Window/Advert");
          test.WatchAdvert();
          test.TapWhenReady("RewardPanel/Reveal/OK");
-         test.BackToTheLobby();
      }},
-    {"EverySlotTaken", 2, true,
+    {"EverySlotTaken", 2, true, CombatState::Opponent,
+     [](FightKillTest& test) { test.TapWhenReady("OpenNow/Window/LoseIt"); }},
+    {"TheRouletteWon", 4, false, CombatState::Opponent,
      [](FightKillTest& test) {
-         FightKillTest::DestroyPilot(CombatState::Opponent);
-         test.TapWhenReady("OpenNow/Window/LoseIt");
-         test.BackToTheLobby();
-     }},
-    {"TheRouletteWon", 4, false,
-     [](FightKillTest& test) {
-         FightKillTest::DestroyPilot(CombatState::Opponent);
          test.TapWhenReady("Roulette/Stop");
          test.WatchAdvert();
          test.TapWhenReady("OpenNow/Window/Later");
-         test.BackToTheLobby();
      }},
-    {"TheRouletteDeclined", 9, false,
-     [](FightKillTest& test) {
-         FightKillTest::DestroyPilot(CombatState::Opponent);
-         test.TapWhenReady("Roulette/NoThanks");
-         test.BackToTheLobby();
-     }},
-    {"LeftEarly", 3, false,
+    {"TheRouletteDeclined", 9, false, CombatState::Opponent,
+     [](FightKillTest& test) { test.TapWhenReady("Roulette/NoThanks"); }},
+    {"LeftEarly", 3, false, Nobody,
      [](FightKillTest& test) {
          test.TapWhenReady("Leave");
          test.TapWhenReady("LeavePanel/Window/Exit");
-         test.WaitForScene("Lobby");
-         test.WaitUntilGone("LoadingOverlay");
      }},
 };
 

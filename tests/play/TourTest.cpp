@@ -31,12 +31,6 @@ namespace {
 
 constexpr float SmallestText = 22;  // design pixels
 
-constexpr char BigCar[] = R"({"UID": "Mine", "Picture": [
-    ".           .               ARMOR_3@90  ARMOR_4  WEAPON_2_1  .         .           .",
-    ".           ARMOR_5@90      ARMOR_6     PILOT_1  ARMOR_10    ARMOR_6   WEAPON_1_6  .",
-    "FORCE_2     FORCE_ENGINE_1  ARMOR_4     ARMOR_6  ARMOR_8     ARMOR_10  WEAPON_3_1  .",
-    "ARMOR_5@90  ARMOR_6         ARMOR_6     ARMOR_4  ARMOR_6     ARMOR_8   WEAPON_5_2  .",
-    ".           WHEEL_3         WHEEL_3     .        WHEEL_3     WHEEL_3   .           ."]})";
 constexpr char Rival[] = R"({"UID": "Rival", "Picture": [
     ".           ARMOR_7@90  ARMOR_8   WEAPON_2_5  .         .",
     "ARMOR_7@90  ARMOR_8     PILOT_1   ARMOR_8     ARMOR_8   WEAPON_2_4",
@@ -112,13 +106,7 @@ protected:
     void StartAsVeteran(int combats, int rating) {
         Start();
         ReachLobby();
-        User& user = *CGame::I().MyUser;
-        user.Data->UserCar = KorvexStatics::AsFCar(FromJsonOrLog<FCarShort>(BigCar, "BigCar"));
-        user.Data->Inv->Clear();
-        for (const auto& part : user.Data->UserCar->Parts) user.Data->Inv->Add(KorvexStatics::AsItem(part));
-        for (const Item& part : Configs::I().AllSpares.GetAllPartsAsItems()) {
-            if (part.Type != "PILOT") user.Data->Inv->Add(Item{part.Type, part.UID, 2});
-        }
+        GiveVeteransParts();
         SetCombats(combats);
         for (int fight = 0; fight < combats; ++fight) Achievements::Find()->OnEventOnCombatEnd({.bWin = fight % 4 > 0});
         ReturnWithMoreRating(rating);

@@ -29,14 +29,6 @@ constexpr const char* Usage = R"(usage: frames [--size WxH]
 
 constexpr double Shown = 1.5;  // seconds of frames a screen: its opening, and then at rest
 
-// A veteran's car, of 30 parts.
-constexpr char VeteransCar[] = R"({"UID": "Veteran", "Picture": [
-    ".           .               ARMOR_3@90  ARMOR_4  WEAPON_2_1  .         .           .",
-    ".           ARMOR_5@90      ARMOR_6     PILOT_1  ARMOR_10    ARMOR_6   WEAPON_1_6  .",
-    "FORCE_2     FORCE_ENGINE_1  ARMOR_4     ARMOR_6  ARMOR_8     ARMOR_10  WEAPON_3_1  .",
-    "ARMOR_5@90  ARMOR_6         ARMOR_6     ARMOR_4  ARMOR_6     ARMOR_8   WEAPON_5_2  .",
-    ".           WHEEL_3         WHEEL_3     .        WHEEL_3     WHEEL_3   .           ."]})";
-
 double Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -99,13 +91,8 @@ public:
 
     /// A player with a large car, two of every part, and boxes in three slots.
     void BecomeVeteran() {
+        GiveVeteransParts();
         User& user = *CGame::I().MyUser;
-        user.Data->UserCar = KorvexStatics::AsFCar(FromJsonOrLog<FCarShort>(VeteransCar, "VeteransCar"));
-        user.Data->Inv->Clear();
-        for (const auto& part : user.Data->UserCar->Parts) user.Data->Inv->Add(KorvexStatics::AsItem(part));
-        for (const Item& part : Configs::I().AllSpares.GetAllPartsAsItems()) {
-            if (part.Type != "PILOT") user.Data->Inv->Add(Item{part.Type, part.UID, 2});
-        }
         user.Data->Inv->Add(Item{"Resource", "RATING", 700});
         // The forge is open, and the next fight ends on the roulette.
         user.SetStats(Korvex::Constants::UserStats::TotalCombats,

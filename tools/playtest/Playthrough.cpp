@@ -5,12 +5,24 @@
 
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Text.h"
+#include "framework/Utils/JsonRecord.h"
+#include "game/Configs/Configs.h"
+#include "game/General/CGame.h"
+#include "game/General/KorvexStatics.h"
 #include "platform/Clock.h"
 
 using namespace Engine;
 
 namespace Tools {
 namespace {
+
+// A veteran's car, of 30 parts.
+constexpr char VeteransCar[] = R"({"UID": "Veteran", "Picture": [
+    ".           .               ARMOR_3@90  ARMOR_4  WEAPON_2_1  .         .           .",
+    ".           ARMOR_5@90      ARMOR_6     PILOT_1  ARMOR_10    ARMOR_6   WEAPON_1_6  .",
+    "FORCE_2     FORCE_ENGINE_1  ARMOR_4     ARMOR_6  ARMOR_8     ARMOR_10  WEAPON_3_1  .",
+    "ARMOR_5@90  ARMOR_6         ARMOR_6     ARMOR_4  ARMOR_6     ARMOR_8   WEAPON_5_2  .",
+    ".           WHEEL_3         WHEEL_3     .        WHEEL_3     WHEEL_3   .           ."]})";
 
 template <class... Args>
 [[noreturn]] void GiveUp(fmt::format_string<Args...> format, Args&&... args) {
@@ -40,6 +52,17 @@ void Playthrough::ReachLobby() {
     // The game root starts the boxes' timer, and then the first lobby starts it again.
     m_earlierErrors = Errors();
     std::erase(m_earlierErrors, "The loot boxes' tick routine is already running.");
+}
+
+void Playthrough::GiveVeteransParts() {
+    using namespace Korvex;
+    User& user = *CGame::I().MyUser;
+    user.Data->UserCar = KorvexStatics::AsFCar(FromJsonOrLog<FCarShort>(VeteransCar, "VeteransCar"));
+    user.Data->Inv->Clear();
+    for (const auto& part : user.Data->UserCar->Parts) user.Data->Inv->Add(KorvexStatics::AsItem(part));
+    for (const Item& part : Configs::I().AllSpares.GetAllPartsAsItems()) {
+        if (part.Type != "PILOT") user.Data->Inv->Add(Item{part.Type, part.UID, 2});
+    }
 }
 
 std::vector<Object*> Playthrough::FindAll(std::string_view path) const {

@@ -38,6 +38,9 @@ public:
     void Restart(double secondsClosed = 0);
     /// Plays the start-up of a game that has just started, accepting the terms if it asks, until the lobby takes input.
     void ReachLobby();
+    /// In the lobby: the player's car becomes a veteran's, of 30 parts, and the list holds two of every part but the
+    /// pilot; nothing else of the profile changes.
+    void GiveVeteransParts();
 
     /// The active objects with that path, in the order of the tree.
     std::vector<Engine::Object*> FindAll(std::string_view path) const;
