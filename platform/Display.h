@@ -56,8 +56,11 @@ public:
     virtual bool LoadsAhead() const = 0;
     /// Frees its pixels. The id may be given to a later texture.
     virtual void DestroyTexture(TextureId texture) = 0;
-    /// Whether nothing shows through any pixel of it.
+    /// Whether nothing shows through any pixel of it. Where pictures load ahead, false until it has been decoded.
     virtual bool IsOpaque(TextureId texture) const = 0;
+    /// Whether it can be drawn without waiting for it to be decoded or handed to the graphics driver. Always, where
+    /// pictures are loaded as they are drawn.
+    virtual bool IsLoaded(TextureId texture) const = 0;
 
     virtual FontMetrics Font() const = 0;
     /// How far the pen moves for a character, as a fraction of the font size.

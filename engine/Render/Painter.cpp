@@ -242,6 +242,13 @@ Platform::PixelRect Painter::ToPixels(Rect box) const {
 }
 
 void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box) {
+    if (texture != m_lastLoaded) {
+        if (m_display.IsLoaded(texture)) {
+            m_lastLoaded = texture;
+        } else {
+            m_allLoaded = false;
+        }
+    }
     box = Overlap(box, m_clip ? ToScreen(ToPixels(*m_clip)) : Rect{{}, m_screen});
     m_pieces.push_back({texture, m_clip, box, m_vertices.size(), vertices.size(), IsUpright(vertices)});
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());

@@ -61,6 +61,9 @@ public:
     void SetClip(std::optional<Rect> clip);
     /// Hands over what has been collected.
     void Flush();
+    /// Whether every picture collected since it was made, hidden ones too, could be drawn at once: none was still
+    /// being loaded.
+    bool AllLoaded() const { return m_allLoaded; }
 
 private:
     struct Batch {
@@ -104,6 +107,8 @@ private:
     std::vector<Platform::Vertex> m_vertices;
     std::vector<Batch> m_batches;  // of what is shown
     std::vector<Platform::Vertex> m_shown;
+    bool m_allLoaded = true;
+    Platform::TextureId m_lastLoaded = 0;  // known to be loaded; 0 is plain white
 };
 
 }  // namespace Engine

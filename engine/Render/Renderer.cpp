@@ -33,6 +33,8 @@ void Renderer::Draw() {
     DrawInOrder(m_overlays, painter);
     painter.Flush();
     display.EndFrame();
+    ++m_framesDrawn;
+    m_lastFrameWhole = painter.AllLoaded();
 }
 
 void Renderer::Collect(const Object& object) {

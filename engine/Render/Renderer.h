@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Module.h"
@@ -15,10 +16,17 @@ public:
 
     void Draw();
 
+    std::uint64_t FramesDrawn() const { return m_framesDrawn; }
+    /// Whether the last frame drawn had every picture of what it drew at hand, also of what lay hidden beneath
+    /// something opaque: none was still being loaded.
+    bool LastFrameWhole() const { return m_lastFrameWhole; }
+
 private:
     void Collect(const Object& object);
 
     std::vector<Drawable*> m_world, m_overlays;
+    std::uint64_t m_framesDrawn = 0;
+    bool m_lastFrameWhole = true;
 };
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ public:
 
     /// Fades in, and then calls back.
     void Show(Callback FinishCallback = {}, bool bHint = false);
-    /// Fades out, deactivates its object, and then calls back.
+    /// Once what it covers can be drawn without a stall, fades out, deactivates its object, and then calls back.
     void Hide(Callback FinishCallback = {}, bool bHint = false);
     /// Fades in, calls back, and fades out.
     void ShowHideOverlay(Callback ActionBetween, bool bHint = false);
@@ -37,6 +37,8 @@ private:
     void Activate(bool bHint);
     Routine ShowRoutine(Callback FinishCallback);
     Routine HideRoutine(Callback FinishCallback);
+    /// Until the pictures of what it covers are loaded, so that the fade shows no stall.
+    static Routine WaitForPicturesBeneath();
     Routine ShowHideOverlayRoutine(Callback ActionBetween);
 
     bool m_covering = false;  // the latest fade was a fade in

@@ -52,6 +52,10 @@ bool SdlDisplay::IsOpaque(TextureId texture) const {
     return m_driver && m_driver->Textures.IsOpaque(texture);
 }
 
+bool SdlDisplay::IsLoaded(TextureId texture) const {
+    return !m_driver || m_driver->Textures.IsLoaded(texture);
+}
+
 FontMetrics SdlDisplay::Font() const {
     return m_typeface->Metrics();
 }

@@ -34,6 +34,7 @@ public:
     bool LoadsAhead() const override { return m_target != Target::Memory; }
     void DestroyTexture(TextureId texture) override;
     bool IsOpaque(TextureId texture) const override;
+    bool IsLoaded(TextureId texture) const override;
 
     FontMetrics Font() const override;
     float Advance(char32_t character) override;

@@ -98,8 +98,15 @@ Glyph TextureStore::Pack(const Bitmap& picture) {
 
 bool TextureStore::IsOpaque(TextureId texture) {
     Entry* entry = Find(texture);
-    if (entry && !entry->Opaque.has_value()) Loaded(*entry, 0);
+    // Ahead, asking must not wait for the decoder: what it hides is drawn once more until the answer is known.
+    if (entry && !entry->Opaque.has_value() && !m_decoder) Loaded(*entry, 0);
     return entry && entry->Opaque == true;
+}
+
+bool TextureStore::IsLoaded(TextureId texture) {
+    const Entry* entry = Find(texture);
+    // A picture that could not be loaded is not waited for either.
+    return !m_decoder || !entry || entry->Levels[0] || entry->Png.empty();
 }
 
 void TextureStore::BeginFrame() {

@@ -29,7 +29,9 @@ public:
     /// Gives its texture, coordinates and size, which is zero when there is no room for it.
     Glyph Pack(const Bitmap& picture);
 
+    /// Ahead, false while it is still being decoded.
     bool IsOpaque(TextureId texture);
+    bool IsLoaded(TextureId texture);
     void BeginFrame();
     void Draw(TextureId texture, std::span<const Vertex> vertices);
 

@@ -34,6 +34,7 @@ public:
     bool LoadsAhead() const override { return m_real.LoadsAhead(); }
     void DestroyTexture(Platform::TextureId texture) override { m_real.DestroyTexture(texture); }
     bool IsOpaque(Platform::TextureId texture) const override { return m_real.IsOpaque(texture); }
+    bool IsLoaded(Platform::TextureId texture) const override { return m_real.IsLoaded(texture); }
     Platform::FontMetrics Font() const override { return m_real.Font(); }
     float Advance(char32_t character) override { return m_real.Advance(character); }
     const Platform::Glyph& GetGlyph(char32_t character, int size, int outline) override {

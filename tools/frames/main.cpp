@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <numeric>
 
 #include "engine/Assets/AssetLibrary.h"
+#include "engine/Render/Renderer.h"
 #include "framework/Utils/JsonRecord.h"
 #include "game/Combat/Car.h"
 #include "game/Combat/CombatGameMode.h"
@@ -206,16 +208,26 @@ void DrawFight(StandIns::HeadlessDevice::Options device) {
 
     const CarBlueprintsConfig* pool = ground.ShippedSets()[1];
     const auto largest = std::ranges::max(pool->Data, {}, [](const auto& car) { return car->PartsShort.size(); });
-    // The first half second is drawn under the fading overlay, while the cars land.
+    // In the game, the loading overlay covers the fight until its pictures are in, and then fades during the first
+    // half second, while the cars land. Here nothing covers the frames that wait for the pictures: they count apart.
     constexpr float Landing = 0.5f;
     Series landing, fight;
+    std::vector<double> loading;
     ground.AfterFrame = [&](float seconds) {
-        (seconds < Landing ? landing : fight).Add(Milliseconds([&] { game.Draw(); }), seconds);
+        const double milliseconds = Milliseconds([&] { game.Draw(); });
+        if (landing.Empty() && !Renderer::Get().LastFrameWhole()) {
+            loading.push_back(milliseconds);
+        } else {
+            (seconds < Landing ? landing : fight).Add(milliseconds, seconds);
+        }
     };
     const ProvingGround::Match match = ground.Fight(*largest, *largest);
     fmt::print(R"({{"fight": {}, "parts": {}, "seconds": {:.1f}, "frame_ms": {:.3f}, "frame_p99_ms": {:.3f}}})"
                "\n",
                ToJson(largest->UID), largest->PartsShort.size(), match.Seconds, match.FrameMs, match.FrameP99Ms);
+    fmt::print(R"({{"series": "fight_loading", "frames": {}, "ms": {:.2f}}})"
+               "\n",
+               loading.size(), std::accumulate(loading.begin(), loading.end(), 0.0));
     landing.Print("fight_landing");
     fight.Print("fight");
 }
