@@ -61,6 +61,9 @@ public:
     /// Whether it can be drawn without waiting for it to be decoded or handed to the graphics driver. Always, where
     /// pictures are loaded as they are drawn.
     virtual bool IsLoaded(TextureId texture) const = 0;
+    /// Says that it is hidden, and soon shown: it is decoded before the pictures that nothing has asked for, and handed
+    /// to the driver as soon as it has been. Nothing where pictures are loaded as they are drawn.
+    virtual void Want(TextureId texture) = 0;
 
     virtual FontMetrics Font() const = 0;
     /// How far the pen moves for a character, as a fraction of the font size.

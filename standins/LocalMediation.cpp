@@ -1,5 +1,7 @@
 #include "standins/LocalMediation.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Prelude.h"
@@ -64,13 +66,16 @@ protected:
 };
 
 /// The `Overlay` "StandInAdvert", whose button "Close" works from the start. It shows "Countdown" with the label
-/// "Seconds"; a rewarded one also shows "RewardPending" until the time is up, and then "RewardEarned".
+/// "Seconds"; a rewarded one also shows "RewardPending" until the time is up, and then "RewardEarned". Its poster,
+/// the picture "screens/house_advert", is held from the first load: a network fetches an advert's pictures with it, and
+/// showing one waits for none.
 class HouseFullScreenAd final : public FullScreenAd, private HouseAd {
 public:
     using HouseAd::HouseAd;
 
     void Load() override {
         if (Behaviour() == "no_fill") return Notify(&AdCallbacks::LoadFailed, NoFill);
+        if (!m_poster) m_poster = Poster();
         Later([this] { m_loaded = true; });
         Notify(&AdCallbacks::Loaded, Details());
     }
@@ -111,7 +116,15 @@ private:
         Notify(&AdCallbacks::Closed, Details());
     }
 
+    static const Sprite* Poster() {
+        constexpr std::string_view Folder = "screens", Name = "house_advert";
+        const std::vector<std::string> names = Assets::SpriteNames(Folder);
+        const bool baked = std::ranges::find(names, Name) != names.end();
+        return baked ? Assets::GetSprite(fmt::format("{}/{}", Folder, Name)) : nullptr;
+    }
+
     bool m_loaded = false, m_earned = false;
+    HeldSprite m_poster;
 };
 
 /// The `Overlay` "StandInBanner", whose "Strip" is put against the top or the bottom of the screen.

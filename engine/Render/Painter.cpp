@@ -135,6 +135,9 @@ void Painter::HideBeneath(Platform::TextureId texture, const Pose& pose, Rect re
     constexpr float Slack = 0.25f;  // pixels: an edge this near still covers the centres of the outermost ones
     if (box.Min.x <= Slack && box.Min.y <= Slack && box.Max.x >= m_screen.x - Slack &&
         box.Max.y >= m_screen.y - Slack) {
+        // What it hides in whole, such as a scene being built beneath the loading overlay, should be ready once it
+        // shows.
+        for (const Platform::TextureId texture : m_missing) m_display.Want(texture);
         m_pieces.clear();
         m_covers.clear();
         m_vertices.clear();
@@ -160,6 +163,10 @@ void Painter::Flush() {
         rest = rest.subspan(batch.Count);
     }
     if (clip) m_display.SetClip(std::nullopt);
+    Drop();
+}
+
+void Painter::Drop() {
     m_pieces.clear();
     m_covers.clear();
     m_vertices.clear();
@@ -242,12 +249,9 @@ Platform::PixelRect Painter::ToPixels(Rect box) const {
 }
 
 void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box) {
-    if (texture != m_lastLoaded) {
-        if (m_display.IsLoaded(texture)) {
-            m_lastLoaded = texture;
-        } else {
-            m_allLoaded = false;
-        }
+    if (texture != m_lastAsked) {
+        m_lastAsked = texture;
+        if (!m_display.IsLoaded(texture)) m_missing.push_back(texture);
     }
     box = Overlap(box, m_clip ? ToScreen(ToPixels(*m_clip)) : Rect{{}, m_screen});
     m_pieces.push_back({texture, m_clip, box, m_vertices.size(), vertices.size(), IsUpright(vertices)});

@@ -61,9 +61,13 @@ public:
     void SetClip(std::optional<Rect> clip);
     /// Hands over what has been collected.
     void Flush();
+    /// Forgets what has been collected.
+    void Drop();
     /// Whether every picture collected since it was made, hidden ones too, could be drawn at once: none was still
     /// being loaded.
-    bool AllLoaded() const { return m_allLoaded; }
+    bool AllLoaded() const { return m_missing.empty(); }
+    /// The pictures that were not, each once or more.
+    const std::vector<Platform::TextureId>& Missing() const { return m_missing; }
 
 private:
     struct Batch {
@@ -107,8 +111,8 @@ private:
     std::vector<Platform::Vertex> m_vertices;
     std::vector<Batch> m_batches;  // of what is shown
     std::vector<Platform::Vertex> m_shown;
-    bool m_allLoaded = true;
-    Platform::TextureId m_lastLoaded = 0;  // known to be loaded; 0 is plain white
+    std::vector<Platform::TextureId> m_missing;
+    Platform::TextureId m_lastAsked = 0;  // 0 is plain white
 };
 
 }  // namespace Engine

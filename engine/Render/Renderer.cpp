@@ -31,10 +31,24 @@ void Renderer::Draw() {
         painter.View = {};
     }
     DrawInOrder(m_overlays, painter);
-    painter.Flush();
+    m_lastFrameWhole = painter.AllLoaded();
+    m_missing = painter.Missing();
+    // Until the first frame that has all its pictures at hand, the screen shows the background alone: a window that
+    // opens shows its colour at once, instead of waiting for the decoder.
+    m_shownWhole = m_shownWhole || m_lastFrameWhole;
+    if (m_shownWhole) {
+        painter.Flush();
+    } else {
+        painter.Drop();
+    }
     display.EndFrame();
     ++m_framesDrawn;
-    m_lastFrameWhole = painter.AllLoaded();
+}
+
+bool Renderer::PicturesReady() {
+    Platform::Display& display = GetDevice().GetDisplay();
+    std::erase_if(m_missing, [&](Platform::TextureId texture) { return display.IsLoaded(texture); });
+    return m_missing.empty();
 }
 
 void Renderer::Collect(const Object& object) {

@@ -88,13 +88,13 @@ Routine UILoaderBetween::WaitForPicturesBeneath() {
     // A new scene has asked for its pictures, and they are decoded in the background. Where pictures are loaded as
     // they are drawn, or frames are not drawn one after another, there is nothing to wait for.
     if (!GetDevice().GetDisplay().LoadsAhead()) co_return;
-    const Engine::Renderer& drawing = Engine::Renderer::Get();
+    Engine::Renderer& drawing = Engine::Renderer::Get();
     const std::uint64_t before = drawing.FramesDrawn();
     float waited = 0;
     do {
         co_await NextFrame();
         waited += Engine::Time::UnscaledDelta();
-    } while (drawing.FramesDrawn() > before && !drawing.LastFrameWhole() && waited < LongestWaitForPictures);
+    } while (drawing.FramesDrawn() > before && !drawing.PicturesReady() && waited < LongestWaitForPictures);
 }
 
 Routine UILoaderBetween::ShowHideOverlayRoutine(Callback ActionBetween) {

@@ -31,7 +31,8 @@ SdlDisplay::SdlDisplay(const Content& content, Target target, int width, int hei
     : m_target(target),
       m_bounds{0, 0, width, height},
       m_typeface(std::make_unique<Typeface>(content.Read(FolderContent::FontPath).value_or(""))) {
-    if (target == Target::Window) Started();
+    // Where frames are timed as a window shows them, the driver starts before them too.
+    if (target != Target::Memory) Started();
 }
 
 SdlDisplay::~SdlDisplay() = default;
@@ -54,6 +55,10 @@ bool SdlDisplay::IsOpaque(TextureId texture) const {
 
 bool SdlDisplay::IsLoaded(TextureId texture) const {
     return !m_driver || m_driver->Textures.IsLoaded(texture);
+}
+
+void SdlDisplay::Want(TextureId texture) {
+    if (m_driver) m_driver->Textures.Want(texture);
 }
 
 FontMetrics SdlDisplay::Font() const {

@@ -14,8 +14,9 @@ class Typeface;
 /// Draws with SDL, into a resizable window or into memory.
 class SdlDisplay final : public Display {
 public:
-    /// In memory, the graphics driver is started by the first texture or frame. A window loads every picture ahead,
-    /// in the background; memory loads only what a frame draws, unless it is to time frames as a window shows them.
+    /// In memory, the graphics driver is started by the first texture or frame, unless pictures load ahead. A window
+    /// loads every picture ahead, in the background; memory loads only what a frame draws, unless it is to time frames
+    /// as a window shows them.
     enum class Target { Window, Memory, MemoryLoadingAhead };
 
     /// Throws `std::runtime_error` when the font is damaged, or there is no display for a window.
@@ -35,6 +36,7 @@ public:
     void DestroyTexture(TextureId texture) override;
     bool IsOpaque(TextureId texture) const override;
     bool IsLoaded(TextureId texture) const override;
+    void Want(TextureId texture) override;
 
     FontMetrics Font() const override;
     float Advance(char32_t character) override;

@@ -177,7 +177,17 @@ private:
 
 SqlitePreferences::SqlitePreferences(const DataFolder& folder) : m_path(folder.File("prefs.db")) {
     std::error_code unknown;  // a file that can't be looked at may still be there
-    if (fs::status(m_path, unknown).type() != fs::file_type::not_found) Load();
+    if (fs::status(m_path, unknown).type() != fs::file_type::not_found) {
+        Load();
+        return;
+    }
+    // Making the file takes some tens of milliseconds, better here than in the first frame. Where it fails, the first
+    // commit tries again and says why.
+    try {
+        m_database = Database::OpenForWriting(m_path);
+    } catch (const Failure&) {
+        m_database.reset();
+    }
 }
 
 SqlitePreferences::~SqlitePreferences() {

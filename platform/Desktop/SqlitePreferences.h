@@ -72,7 +72,7 @@ private:
     Values m_values;
     std::set<std::string> m_changed;
     bool m_rewrite = false;                // the next commit replaces the whole table
-    std::unique_ptr<Database> m_database;  // from the first commit until one fails
+    std::unique_ptr<Database> m_database;  // from the first commit, or a new file from the start, until one fails
     Sighting m_file, m_log;                // as the last read or commit left them
     int m_commitCount = 0;
     bool m_failing = false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/Log.h"
@@ -13,7 +14,7 @@
 namespace Platform {
 namespace {
 
-constexpr long UploadPixelsPerFrame = 1'000'000;  // a few milliseconds
+constexpr long UploadPixelsPerFrame = 1'000'000;  // two or three milliseconds; a large picture takes a few frames
 constexpr long DecodedAheadPixels = 2'000'000;    // decoded or being decoded, before their upload: 8 MB
 constexpr long LargePixels = 1'000'000;
 constexpr int PageSize = 1024;
@@ -45,8 +46,25 @@ std::optional<std::pair<int, int>> SizeOf(std::string_view png) {
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer) {
-    if (loading == Loading::Ahead) m_decoder.emplace();
+    if (loading == Loading::Ahead) {
+        m_decoder.emplace();
+        Warm();
+    }
     KeepLargeBlocks(true);
+}
+
+void TextureStore::Warm() const {
+    // Software OpenGL compiles its code for each kind of triangle the first time that it meets one: some tens of
+    // milliseconds, which would otherwise fall on the first frame. The frame clears what these leave.
+    const Sdl::Texture texture = Upload(Bitmap(2, 2));
+    const std::array<Vertex, 3> triangle{{{0, 0, {}, 0, 0}, {2, 0, {}, 1, 0}, {0, 2, {}, 0, 1}}};
+    for (SDL_Texture* with : {texture.get(), static_cast<SDL_Texture*>(nullptr)}) {
+        for (const bool opaque : {true, false}) Submit(with, opaque, triangle);
+    }
+    SDL_RenderFlush(m_renderer);
+    Uint32 pixel = 0;
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderReadPixels(m_renderer, &corner, Sdl::PixelFormat, &pixel, sizeof pixel);
 }
 
 std::optional<TextureId> TextureStore::Add(std::string_view png) {
@@ -109,18 +127,29 @@ bool TextureStore::IsLoaded(TextureId texture) {
     return !m_decoder || !entry || entry->Levels[0] || entry->Png.empty();
 }
 
+void TextureStore::Want(TextureId texture) {
+    Entry* entry = Find(texture);
+    if (!m_decoder || !entry || entry->Levels[0]) return;
+    if (entry->Queued) {
+        m_queue.push_front(texture);
+        DecodeAhead();
+    }
+    const bool decoded =
+        entry->Decoding.valid() && entry->Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (decoded && !entry->Arrived) entry->Arrived = std::exchange(entry->Decoding, {}).get();
+    if (entry->Arrived) LoadSome(*entry, std::numeric_limits<long>::max());
+}
+
 void TextureStore::BeginFrame() {
     if (!m_decoder) UnloadUndrawn();
-    long uploaded = 0;
+    long budget = UploadPixelsPerFrame;
     for (Entry& entry : m_entries) {
         entry.Drawn = false;
+        if (budget <= 0) continue;
         const bool decoded =
             entry.Decoding.valid() && entry.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (decoded && uploaded < UploadPixelsPerFrame) {
-            Load(entry, std::exchange(entry.Decoding, {}).get());
-            uploaded += long(entry.Width) * entry.Height;
-            m_uploadedSinceTrim = true;
-        }
+        if (decoded && !entry.Arrived) entry.Arrived = std::exchange(entry.Decoding, {}).get();
+        if (entry.Arrived) budget -= LoadSome(entry, budget);
     }
     if (m_decoder) DecodeAhead();
 }
@@ -130,7 +159,7 @@ void TextureStore::DecodeAhead() {
     // keep most of them twice for a while.
     long ahead = 0;
     for (const Entry& entry : m_entries) {
-        if (entry.Decoding.valid()) ahead += long(entry.Width) * entry.Height;
+        if (entry.Decoding.valid() || entry.Arrived) ahead += long(entry.Width) * entry.Height;
     }
     // The decoders' pictures come and go in blocks that the allocator would keep: while they decode, each has pages of
     // its own, and once the last picture asked for is in, what is left over goes back.
@@ -201,9 +230,9 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
     // Most pictures are never drawn small: their smaller levels wait until one is.
     if (std::exchange(entry.Queued, false))
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    if (!entry.Levels[0] && entry.Decoding.valid()) {
-        Load(entry, std::exchange(entry.Decoding, {}).get());
-        m_uploadedSinceTrim = true;
+    if (!entry.Levels[0] && (entry.Arrived || entry.Decoding.valid())) {
+        if (!entry.Arrived) entry.Arrived = std::exchange(entry.Decoding, {}).get();
+        LoadSome(entry, std::numeric_limits<long>::max());
     }
     if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Png.empty()) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
@@ -224,6 +253,32 @@ void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::option
     entry.Png.clear();  // so that no later frame tries again
 }
 
+long TextureStore::LoadSome(Entry& entry, long pixels) {
+    const DecodedPicture& picture = *entry.Arrived;
+    long handed = 0;
+    if (!entry.Levels[0] && !picture.Levels.empty()) {
+        const Bitmap& first = picture.Levels[0];
+        if (!entry.Partial) entry.Partial = MakeTexture(first.Width, first.Height);
+        const int rows = int(std::clamp<long>(pixels / std::max(first.Width, 1), 1, first.Height - entry.RowsIn));
+        if (entry.Partial && Fill(entry.Partial.get(), first, entry.RowsIn, rows)) {
+            entry.RowsIn += rows;
+            handed = long(rows) * first.Width;
+            if (entry.RowsIn < first.Height) return handed;
+            entry.Levels[0] = std::move(entry.Partial);
+        }
+    }
+    // The smaller levels, a third of the first at most, go at once.
+    for (std::size_t level = 1; level < std::min(picture.Levels.size(), entry.Levels.size()); ++level) {
+        if (!entry.Levels[level]) handed += long(picture.Levels[level].Width) * picture.Levels[level].Height;
+    }
+    Load(entry, picture);
+    entry.Arrived.reset();
+    entry.Partial.reset();
+    entry.RowsIn = 0;
+    m_uploadedSinceTrim = true;
+    return handed;
+}
+
 void TextureStore::UnloadUndrawn() {
     for (Entry& entry : m_entries) {
         if (entry.Drawn || entry.Png.empty()) continue;
@@ -234,13 +289,23 @@ void TextureStore::UnloadUndrawn() {
 Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
     // Making a texture switches OpenGL's texturing off, unknown to SDL 2.26, and without shaders all that follows would
     // be white. After an empty, untextured triangle, SDL takes it to be off anyway.
+    Sdl::Texture texture = MakeTexture(picture.Width, picture.Height);
+    if (texture && !Fill(texture.get(), picture, 0, picture.Height)) return {};
+    return texture;
+}
+
+Sdl::Texture TextureStore::MakeTexture(int width, int height) const {
     Submit(nullptr, true, std::array<Vertex, 3>{});
     SDL_RenderFlush(m_renderer);
+    return Sdl::Texture(SDL_CreateTexture(m_renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
+}
 
-    Sdl::Texture texture(
-        SDL_CreateTexture(m_renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, picture.Width, picture.Height));
-    if (texture && SDL_UpdateTexture(texture.get(), nullptr, picture.Pixels.data(), picture.Pitch()) != 0) return {};
-    return texture;
+bool TextureStore::Fill(SDL_Texture* texture, const Bitmap& picture, int firstRow, int rows) const {
+    Submit(nullptr, true, std::array<Vertex, 3>{});
+    SDL_RenderFlush(m_renderer);
+    const SDL_Rect area{0, firstRow, picture.Width, rows};
+    return SDL_UpdateTexture(texture, &area, &picture.Pixels[std::size_t(firstRow) * picture.Width], picture.Pitch()) ==
+           0;
 }
 
 TextureId TextureStore::Store(Entry entry) {

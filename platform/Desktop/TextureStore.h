@@ -32,6 +32,8 @@ public:
     /// Ahead, false while it is still being decoded.
     bool IsOpaque(TextureId texture);
     bool IsLoaded(TextureId texture);
+    /// Hidden now, and soon shown: decoded before what nothing asked for, and uploaded as soon as it has been.
+    void Want(TextureId texture);
     void BeginFrame();
     void Draw(TextureId texture, std::span<const Vertex> vertices);
 
@@ -40,10 +42,13 @@ private:
         int Width = 0, Height = 0;
         std::optional<bool> Opaque;                   // known once it has been decoded
         std::string Png;                              // to load it from, again or at its smaller levels
-        std::shared_future<DecodedPicture> Decoding;  // ahead: until it is loaded
-        std::vector<Sdl::Texture> Levels;             // none where it is not loaded; empty for a free id
-        bool Queued = false;                          // ahead: waiting for its turn to be decoded
-        bool Drawn = false;                           // since the frame began
+        std::shared_future<DecodedPicture> Decoding;  // ahead: until it has been decoded
+        std::optional<DecodedPicture> Arrived;        // ahead: decoded, and handed to the driver a band at a time
+        Sdl::Texture Partial;                         // ahead: its first level, until all its rows are in
+        int RowsIn = 0;
+        std::vector<Sdl::Texture> Levels;  // none where it is not loaded; empty for a free id
+        bool Queued = false;               // ahead: waiting for its turn to be decoded
+        bool Drawn = false;                // since the frame began
     };
 
     /// Where the next small picture goes: pages fill up row by row.
@@ -52,6 +57,8 @@ private:
         int X = 0, Y = 0, Height = 0;
     };
 
+    /// Draws one triangle of each kind, and waits until the driver has drawn them.
+    void Warm() const;
     static std::size_t LevelFor(const Entry& entry, const Vertex* triangle);
     /// None for plain white.
     Entry* Find(TextureId texture);
@@ -61,10 +68,15 @@ private:
     SDL_Texture* LoadedAhead(Entry& entry, std::size_t level);
     /// Loads one level, or all.
     void Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only = {}) const;
+    /// Hands the driver at most about that many pixels of a picture that has arrived. Gives how many it handed.
+    long LoadSome(Entry& entry, long pixels);
     void UnloadUndrawn();
     /// Hands the decoder the next pictures of the queue, as far as the pixels in hand allow.
     void DecodeAhead();
     Sdl::Texture Upload(const Bitmap& picture) const;
+    Sdl::Texture MakeTexture(int width, int height) const;
+    /// Rows of the picture into the texture of its size.
+    bool Fill(SDL_Texture* texture, const Bitmap& picture, int firstRow, int rows) const;
     TextureId Store(Entry entry);
     void Submit(SDL_Texture* texture, bool opaque, std::span<const Vertex> vertices) const;
 

@@ -35,6 +35,7 @@ public:
     void DestroyTexture(Platform::TextureId texture) override { m_real.DestroyTexture(texture); }
     bool IsOpaque(Platform::TextureId texture) const override { return m_real.IsOpaque(texture); }
     bool IsLoaded(Platform::TextureId texture) const override { return m_real.IsLoaded(texture); }
+    void Want(Platform::TextureId texture) override { m_real.Want(texture); }
     Platform::FontMetrics Font() const override { return m_real.Font(); }
     float Advance(char32_t character) override { return m_real.Advance(character); }
     const Platform::Glyph& GetGlyph(char32_t character, int size, int outline) override {

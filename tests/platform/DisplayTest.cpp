@@ -115,6 +115,33 @@ TEST_F(DisplayTest, LoadingAheadMakesSmallerLevelsOnlyForAPictureDrawnSmallAndGi
     EXPECT_EQ(Range(Finish(&ahead), {0, 64, 50, 50}), std::pair(255, 255));
 }
 
+// A picture larger than a frame's share of uploads goes to the driver a band of rows at a time, and counts as loaded
+// only once all of it is in; wanted, it goes at once. Either way, the bands make the picture.
+TEST_F(DisplayTest, LoadingAheadHandsALargePictureOverInBandsAndShowsItWhole) {
+    SdlDisplay ahead{Files, SdlDisplay::Target::MemoryLoadingAhead, 128, 128};
+    constexpr int Side = 1200;  // three frames' share
+    const auto rows = [](int, int y) {
+        const auto g = std::uint8_t(y * 255 / (Side - 1));
+        return Pixel{.B = 0, .G = g, .R = 0, .A = 255};
+    };
+    for (const bool wanted : {false, true}) {
+        const TextureId picture = Paint(Side, rows, &ahead);
+        int frames = 0;
+        for (; frames < 10'000 && !ahead.IsLoaded(picture); ++frames) {
+            ahead.BeginFrame(Black);
+            if (wanted) ahead.Want(picture);
+            Finish(&ahead);
+        }
+        ASSERT_TRUE(ahead.IsLoaded(picture));
+        ahead.BeginFrame(Black);
+        Quad(picture, {0, 0}, {128, 128, {}, 1, 1}, &ahead);
+        const Bitmap frame = Finish(&ahead);
+        for (const int y : {6, 32, 64, 96, 121}) {
+            EXPECT_NEAR(frame.Cropped({60, y, 1, 1}).Pixels[0].G, y * 255 / 127, 6) << "at row " << y;
+        }
+    }
+}
+
 TEST_F(DisplayTest, EdgesHaveNoDarkFringeAtAnySize) {
     const TextureId disc =
         Paint(64, [](int x, int y) { return std::hypot(x - 32, y - 32) < 25 ? WhitePixel : ClearBlack; });

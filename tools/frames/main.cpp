@@ -40,27 +40,38 @@ double Milliseconds(const std::function<void()>& work) {
 /// Milliseconds of drawn frames, with the moment of each in seconds.
 class Series {
 public:
-    void Add(double milliseconds, double at) { m_frames.emplace_back(milliseconds, at); }
+    void Add(double milliseconds, double at) {
+        if (!m_wholeFrom && Renderer::Get().LastFrameWhole() && Renderer::Get().ShownWhole()) {
+            m_wholeFrom = m_frames.size();
+        }
+        m_frames.emplace_back(milliseconds, at);
+    }
     bool Empty() const { return m_frames.empty(); }
 
-    /// The first frame apart, and the worst of the others with its moment.
+    /// The first frame apart, and the worst of the others with its moment; and the first frame that had all its
+    /// pictures at hand (counted from 0), where one before did not.
     void Print(std::string_view name) {
         if (m_frames.size() < 2) throw std::runtime_error(fmt::format("{} was not seen", name));
         const double first = m_frames.front().first;
         std::vector<std::pair<double, double>> sorted(m_frames.begin() + 1, m_frames.end());
         std::ranges::sort(sorted);
         const auto quantile = [&](double share) { return sorted[size_t(double(sorted.size() - 1) * share)].first; };
+        const std::string whole = m_wholeFrom.value_or(m_frames.size()) == 0
+                                      ? ""
+                                      : fmt::format(R"(, "whole_from": {})", m_wholeFrom.value_or(m_frames.size()));
         fmt::print(R"({{"series": {}, "frames": {}, "first_ms": {:.2f}, "median_ms": {:.2f}, "p99_ms": {:.2f}, )"
-                   R"("max_ms": {:.2f}, "max_at": {:.2f}}})"
+                   R"("max_ms": {:.2f}, "max_at": {:.2f}{}}})"
                    "\n",
                    ToJson(std::string(name)), m_frames.size(), first, quantile(0.5), quantile(0.99),
-                   sorted.back().first, sorted.back().second);
+                   sorted.back().first, sorted.back().second, whole);
         std::fflush(stdout);
         m_frames.clear();
+        m_wholeFrom.reset();
     }
 
 private:
     std::vector<std::pair<double, double>> m_frames;
+    std::optional<std::size_t> m_wholeFrom;
 };
 
 /// Plays the game by pointer from screen to screen, drawing every frame, and times each screen.
