@@ -14,9 +14,10 @@
 namespace Platform {
 namespace {
 
-constexpr long UploadPixelsPerFrame = 1'000'000;  // two or three milliseconds; a large picture takes a few frames
-constexpr long DecodedAheadPixels = 2'000'000;    // decoded or being decoded, before their upload: 8 MB
+constexpr long UploadPixelsPerFrame = 500'000;  // two or three milliseconds; a large picture takes a few frames
+constexpr long DecodedAheadPixels = 2'000'000;  // decoded or being decoded, before their upload: 8 MB
 constexpr long LargePixels = 1'000'000;
+constexpr long LeastTexturePixels = 16'384;  // what making a texture costs, in pixels handed over
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
 
@@ -234,7 +235,7 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
         if (!entry.Arrived) entry.Arrived = std::exchange(entry.Decoding, {}).get();
         LoadSome(entry, std::numeric_limits<long>::max());
     }
-    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Png.empty()) {
+    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Arrived && !entry.Png.empty()) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::AllLevels);
     }
@@ -267,9 +268,13 @@ long TextureStore::LoadSome(Entry& entry, long pixels) {
             entry.Levels[0] = std::move(entry.Partial);
         }
     }
-    // The smaller levels, a third of the first at most, go at once.
+    // The smaller levels go a whole one at a time. Making a texture costs the driver more than a small one's pixels.
     for (std::size_t level = 1; level < std::min(picture.Levels.size(), entry.Levels.size()); ++level) {
-        if (!entry.Levels[level]) handed += long(picture.Levels[level].Width) * picture.Levels[level].Height;
+        if (entry.Levels[level]) continue;
+        if (handed >= pixels) return handed;
+        const Bitmap& smaller = picture.Levels[level];
+        entry.Levels[level] = Upload(smaller);
+        handed += std::max(long(smaller.Width) * smaller.Height, LeastTexturePixels);
     }
     Load(entry, picture);
     entry.Arrived.reset();
