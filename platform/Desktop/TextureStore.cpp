@@ -137,8 +137,8 @@ void TextureStore::Want(TextureId texture) {
     }
     const bool decoded =
         entry->Decoding.valid() && entry->Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (decoded && !entry->Arrived) entry->Arrived = std::exchange(entry->Decoding, {}).get();
-    if (entry->Arrived) LoadSome(*entry, std::numeric_limits<long>::max());
+    if (decoded && !entry->Arrived.valid()) entry->Arrived = std::exchange(entry->Decoding, {});
+    if (entry->Arrived.valid()) LoadSome(*entry, std::numeric_limits<long>::max());
 }
 
 void TextureStore::BeginFrame() {
@@ -149,8 +149,8 @@ void TextureStore::BeginFrame() {
         if (budget <= 0) continue;
         const bool decoded =
             entry.Decoding.valid() && entry.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (decoded && !entry.Arrived) entry.Arrived = std::exchange(entry.Decoding, {}).get();
-        if (entry.Arrived) budget -= LoadSome(entry, budget);
+        if (decoded && !entry.Arrived.valid()) entry.Arrived = std::exchange(entry.Decoding, {});
+        if (entry.Arrived.valid()) budget -= LoadSome(entry, budget);
     }
     if (m_decoder) DecodeAhead();
 }
@@ -160,7 +160,7 @@ void TextureStore::DecodeAhead() {
     // keep most of them twice for a while.
     long ahead = 0;
     for (const Entry& entry : m_entries) {
-        if (entry.Decoding.valid() || entry.Arrived) ahead += long(entry.Width) * entry.Height;
+        if (entry.Decoding.valid() || entry.Arrived.valid()) ahead += long(entry.Width) * entry.Height;
     }
     // The decoders' pictures come and go in blocks that the allocator would keep: while they decode, each has pages of
     // its own, and once the last picture asked for is in, what is left over goes back.
@@ -231,11 +231,12 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
     // Most pictures are never drawn small: their smaller levels wait until one is.
     if (std::exchange(entry.Queued, false))
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    if (!entry.Levels[0] && (entry.Arrived || entry.Decoding.valid())) {
-        if (!entry.Arrived) entry.Arrived = std::exchange(entry.Decoding, {}).get();
+    if (!entry.Levels[0] && (entry.Arrived.valid() || entry.Decoding.valid())) {
+        if (!entry.Arrived.valid()) entry.Arrived = std::exchange(entry.Decoding, {});
         LoadSome(entry, std::numeric_limits<long>::max());
     }
-    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Arrived && !entry.Png.empty()) {
+    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Arrived.valid() &&
+        !entry.Png.empty()) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::AllLevels);
     }
@@ -255,7 +256,7 @@ void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::option
 }
 
 long TextureStore::LoadSome(Entry& entry, long pixels) {
-    const DecodedPicture& picture = *entry.Arrived;
+    const DecodedPicture& picture = entry.Arrived.get();
     long handed = 0;
     if (!entry.Levels[0] && !picture.Levels.empty()) {
         const Bitmap& first = picture.Levels[0];
@@ -277,7 +278,7 @@ long TextureStore::LoadSome(Entry& entry, long pixels) {
         handed += std::max(long(smaller.Width) * smaller.Height, LeastTexturePixels);
     }
     Load(entry, picture);
-    entry.Arrived.reset();
+    entry.Arrived = {};
     entry.Partial.reset();
     entry.RowsIn = 0;
     m_uploadedSinceTrim = true;

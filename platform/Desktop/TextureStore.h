@@ -43,7 +43,7 @@ private:
         std::optional<bool> Opaque;                   // known once it has been decoded
         std::string Png;                              // to load it from, again or at its smaller levels
         std::shared_future<DecodedPicture> Decoding;  // ahead: until it has been decoded
-        std::optional<DecodedPicture> Arrived;        // ahead: decoded, and handed to the driver a band at a time
+        std::shared_future<DecodedPicture> Arrived;   // ahead: decoded, and handed to the driver a band at a time
         Sdl::Texture Partial;                         // ahead: its first level, until all its rows are in
         int RowsIn = 0;
         std::vector<Sdl::Texture> Levels;  // none where it is not loaded; empty for a free id
