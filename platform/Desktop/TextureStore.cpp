@@ -293,14 +293,14 @@ void TextureStore::UnloadUndrawn() {
 }
 
 Sdl::Texture TextureStore::Upload(const Bitmap& picture) const {
-    // Making a texture switches OpenGL's texturing off, unknown to SDL 2.26, and without shaders all that follows would
-    // be white. After an empty, untextured triangle, SDL takes it to be off anyway.
     Sdl::Texture texture = MakeTexture(picture.Width, picture.Height);
     if (texture && !Fill(texture.get(), picture, 0, picture.Height)) return {};
     return texture;
 }
 
 Sdl::Texture TextureStore::MakeTexture(int width, int height) const {
+    // Making or filling a texture switches OpenGL's texturing off, unknown to SDL 2.26, and without shaders all that
+    // follows would be white. After an empty, untextured triangle, SDL takes it to be off anyway.
     Submit(nullptr, true, std::array<Vertex, 3>{});
     SDL_RenderFlush(m_renderer);
     return Sdl::Texture(SDL_CreateTexture(m_renderer, Sdl::PixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
