@@ -137,7 +137,7 @@ TEST_F(DisplayTest, LoadingAheadHandsALargePictureOverInBandsAndShowsItWhole) {
         Quad(picture, {0, 0}, {128, 128, {}, 1, 1}, &ahead);
         const Bitmap frame = Finish(&ahead);
         for (const int y : {6, 32, 64, 96, 121}) {
-            EXPECT_NEAR(frame.Cropped({60, y, 1, 1}).Pixels[0].G, y * 255 / 127, 6) << "at row " << y;
+            EXPECT_NEAR(frame.Cropped({60, y, 1, 1}).Pixels[0].G, y * 255.0 / 127, 6) << "at row " << y;
         }
     }
 }
