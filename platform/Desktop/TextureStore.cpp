@@ -62,6 +62,9 @@ void TextureStore::Warm() const {
     for (SDL_Texture* with : {texture.get(), static_cast<SDL_Texture*>(nullptr)}) {
         for (const bool opaque : {true, false}) Submit(with, opaque, triangle);
     }
+    // Its first clear of the whole screen takes it some milliseconds more.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
     SDL_RenderFlush(m_renderer);
     Uint32 pixel = 0;
     const SDL_Rect corner{0, 0, 1, 1};

@@ -227,4 +227,53 @@ TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {
     EXPECT_EQ(frame.At(int(outlined.Width / 2), 5).G, 0) << "between the stems";
 }
 
+TEST(BitmapTest, AGrownShapeIsCoveredAsFarAsItsFurthestReach) {
+    // By its definition: each covered pixel reaches the radius further, and as much again as it is covered.
+    const auto expected = [](const Bitmap& shape, int radius, int x, int y) {
+        float cover = 0;
+        for (int sy = 0; sy < shape.Height; ++sy) {
+            for (int sx = 0; sx < shape.Width; ++sx) {
+                const float a = float(shape.At(sx, sy).A) / 255;
+                if (a == 0) continue;
+                const float distance = std::hypot(float(x - radius - sx), float(y - radius - sy));
+                cover = std::max(cover, std::clamp(float(radius) + a - distance, 0.0f, 1.0f));
+            }
+        }
+        return int(cover * 255 + 0.5f);
+    };
+    // Smooth rings and a disc, whose rims are faint and whose nearest pixel is seldom the one that reaches furthest;
+    // a lone faint pixel; a shape at the edge.
+    Bitmap rings(40, 34);
+    for (int y = 0; y < rings.Height; ++y) {
+        for (int x = 0; x < rings.Width; ++x) {
+            const float a = std::hypot(x - 12.3f, y - 15.6f), b = std::hypot(x - 27.5f, y - 19.2f);
+            const float ring = std::clamp(1.6f - std::abs(a - 9.4f), 0.0f, 1.0f),
+                        disc = std::clamp(6.2f - b, 0.0f, 1.0f);
+            const float bar = y < 8 ? std::clamp(1.2f - std::abs(x - 3.3f), 0.0f, 1.0f) : 0.0f;
+            const float cover = std::max({ring, disc, bar});
+            rings.At(x, y).A = std::uint8_t(cover * 255 + 0.5f);
+        }
+    }
+    Bitmap faint(3, 3), edge(5, 4);
+    faint.At(1, 1).A = 40;
+    edge.At(0, 0).A = edge.At(1, 0).A = 255;
+    edge.At(4, 3).A = 128;
+
+    for (const Bitmap* shape : {&rings, &faint, &edge}) {
+        for (const int radius : {0, 1, 3, 8}) {
+            const Bitmap grown = shape->Grown(radius);
+            ASSERT_EQ(grown.Width, shape->Width + 2 * radius);
+            ASSERT_EQ(grown.Height, shape->Height + 2 * radius);
+            int wrong = 0;
+            for (int y = 0; y < grown.Height; ++y) {
+                for (int x = 0; x < grown.Width; ++x) {
+                    const Pixel pixel = grown.At(x, y);
+                    wrong += std::abs(pixel.A - expected(*shape, radius, x, y)) > 1 || pixel.R != 255;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << shape->Width << "x" << shape->Height << ", radius " << radius;
+        }
+    }
+}
+
 }  // namespace
