@@ -49,16 +49,19 @@ public:
     bool Empty() const { return m_frames.empty(); }
 
     /// The first frame apart, and the worst of the others with its moment; and the first frame that had all its
-    /// pictures at hand (counted from 0), where one before did not.
+    /// pictures at hand (counted from 0), where one before did not, with its milliseconds.
     void Print(std::string_view name) {
         if (m_frames.size() < 2) throw std::runtime_error(fmt::format("{} was not seen", name));
         const double first = m_frames.front().first;
         std::vector<std::pair<double, double>> sorted(m_frames.begin() + 1, m_frames.end());
         std::ranges::sort(sorted);
         const auto quantile = [&](double share) { return sorted[size_t(double(sorted.size() - 1) * share)].first; };
-        const std::string whole = m_wholeFrom.value_or(m_frames.size()) == 0
-                                      ? ""
-                                      : fmt::format(R"(, "whole_from": {})", m_wholeFrom.value_or(m_frames.size()));
+        const std::size_t wholeFrom = m_wholeFrom.value_or(m_frames.size());
+        std::string whole;
+        if (wholeFrom > 0) whole = fmt::format(R"(, "whole_from": {})", wholeFrom);
+        if (wholeFrom > 0 && wholeFrom < m_frames.size()) {
+            whole += fmt::format(R"(, "whole_ms": {:.2f})", m_frames[wholeFrom].first);
+        }
         fmt::print(R"({{"series": {}, "frames": {}, "first_ms": {:.2f}, "median_ms": {:.2f}, "p99_ms": {:.2f}, )"
                    R"("max_ms": {:.2f}, "max_at": {:.2f}{}}})"
                    "\n",
