@@ -1,5 +1,6 @@
 #include "framework/Utils/JsonRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -20,13 +21,25 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
     return true;
 }
 
+/// Quoted as the document would quote it. Most texts need no escape; the rest go by way of the document.
+void AppendText(std::string& text, std::string_view value) {
+    const bool plain = std::ranges::all_of(value, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+    if (!plain) {
+        text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
 }  // namespace
 
 std::string JsonRecord::Write(const Visit& visit) {
-    Json document;
-    JsonRecord root(document, Mode::Write);
+    std::string text;
+    JsonRecord root(text);
     visit(root);
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return text;
 }
 
 std::string JsonRecord::Read(std::string_view text, Mode mode, const Visit& visit) {
@@ -58,7 +71,7 @@ std::string JsonRecord::Path() const {
 }
 
 void JsonRecord::Scalar(bool& value) {
-    if (!Reading()) return void(*m_value = value);
+    if (!Reading()) return void(*m_text += value ? "true" : "false");
     Check(m_value->is_boolean(), "expected true or false");
     value = m_value->get<bool>();
 }
@@ -71,12 +84,19 @@ void JsonRecord::Scalar(int& value) {
 }
 
 void JsonRecord::Scalar(std::int64_t& value) {
-    if (!Reading()) return void(*m_value = value);
+    if (!Reading()) {
+        char digits[24];
+        return void(m_text->append(digits, std::to_chars(digits, std::end(digits), value).ptr));
+    }
     Check(m_value->is_number(), "expected an integer");
     const double number = m_value->get<double>();
     Check(number == std::trunc(number), "expected an integer");
-    const bool isSigned = m_value->type() == Json::value_t::number_integer;
-    Check(isSigned || std::abs(number) < 0x1p63, "the number is out of range");
+    // A whole number that is not negative is read as unsigned; as a double, the largest that fits rounds up to 2^63.
+    const bool fits = m_value->type() == Json::value_t::number_integer ||
+                      (m_value->type() == Json::value_t::number_unsigned
+                           ? m_value->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int64_t>::max())
+                           : std::abs(number) < 0x1p63);
+    Check(fits, "the number is out of range");
     value = m_value->get<std::int64_t>();
 }
 
@@ -96,19 +116,20 @@ void JsonRecord::Scalar(float& value) {
 }
 
 void JsonRecord::Scalar(double& value) {
-    if (!Reading()) return void(*m_value = value);
+    // The document's own digits: shortest, with ".0" after a whole number, and null for what is not finite.
+    if (!Reading()) return void(*m_text += Json(value).dump());
     Check(m_value->is_number(), "expected a number");
     value = m_value->get<double>();
 }
 
 void JsonRecord::Scalar(std::string& value) {
-    if (!Reading()) return void(*m_value = value);
+    if (!Reading()) return AppendText(*m_text, value);
     Check(IsText(), "expected a text");
     value = m_value->get<std::string>();
 }
 
 void JsonRecord::Scalar(DateTime& value) {
-    if (!Reading()) return void(*m_value = value.ToIso8601());
+    if (!Reading()) return AppendText(*m_text, value.ToIso8601());
     std::string text;
     Scalar(text);
     const std::optional<DateTime> parsed = DateTime::Parse(text);
@@ -135,29 +156,40 @@ void JsonRecord::Scalar(Color& value) {
 }
 
 bool JsonRecord::IsNull() const {
-    return m_value->is_null();
+    return Reading() && m_value->is_null();
 }
 
 bool JsonRecord::IsText() const {
-    return m_value->is_string();
+    return Reading() && m_value->is_string();
 }
 
 void JsonRecord::BeginObject() {
-    if (!Reading()) *m_value = Json::object();
+    if (!Reading()) return void(*m_text += '{');
     Check(m_value->is_object(), "expected an object");
 }
 
 void JsonRecord::EndObject() const {
+    if (!Reading()) return void(*m_text += '}');
     if (m_mode != Mode::ReadStrictly) return;
     for (const std::string& name : MemberNames()) {
         Check(std::ranges::find(m_asked, name) != m_asked.end(), fmt::format("unknown member \"{}\"", name));
     }
 }
 
+void JsonRecord::WriteNull() {
+    *m_text += "null";
+}
+
 std::optional<JsonRecord> JsonRecord::Member(std::string_view name) {
+    if (!Reading()) {
+        if (m_written++ > 0) *m_text += ',';
+        AppendText(*m_text, name);
+        *m_text += ':';
+        return JsonRecord(*m_text, this, name);
+    }
     const std::string key(name);
     if (m_mode == Mode::ReadStrictly) m_asked.push_back(key);
-    if (Reading() && !m_value->contains(key)) return std::nullopt;
+    if (!m_value->contains(key)) return std::nullopt;
     return JsonRecord((*m_value)[key], m_mode, this, name);
 }
 
@@ -168,12 +200,23 @@ std::vector<std::string> JsonRecord::MemberNames() const {
 }
 
 int JsonRecord::BeginList() {
-    if (!Reading()) *m_value = Json::array();
+    if (!Reading()) {
+        *m_text += '[';
+        return 0;
+    }
     Check(m_value->is_array(), "expected a list");
     return int(m_value->size());
 }
 
+void JsonRecord::EndList() const {
+    if (!Reading()) *m_text += ']';
+}
+
 JsonRecord JsonRecord::Entry(int index) {
+    if (!Reading()) {
+        if (m_written++ > 0) *m_text += ',';
+        return JsonRecord(*m_text, this, {}, index);
+    }
     return JsonRecord((*m_value)[index], m_mode, this, {}, index);
 }
 

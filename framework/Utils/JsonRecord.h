@@ -57,6 +57,9 @@ public:
 private:
     JsonRecord(Json& value, Mode mode, const JsonRecord* parent = nullptr, std::string_view name = {}, int index = -1)
         : m_value(&value), m_mode(mode), m_parent(parent), m_name(name), m_index(index) {}
+    /// Writing goes straight to the text, member after member, without a document in between.
+    JsonRecord(std::string& text, const JsonRecord* parent = nullptr, std::string_view name = {}, int index = -1)
+        : m_value(nullptr), m_text(&text), m_mode(Mode::Write), m_parent(parent), m_name(name), m_index(index) {}
 
     template <class T>
     static constexpr bool CanBeEmpty = requires(T value) {
@@ -85,14 +88,18 @@ private:
     bool IsText() const;
     void BeginObject();
     void EndObject() const;
+    void WriteNull();
     std::optional<JsonRecord> Member(std::string_view name);
     std::vector<std::string> MemberNames() const;
     /// Gives the number of entries that there are to read.
     int BeginList();
+    void EndList() const;
     JsonRecord Entry(int index);
     std::string Path() const;
 
-    Json* m_value;
+    Json* m_value;                  // while reading
+    std::string* m_text = nullptr;  // while writing
+    int m_written = 0;              // the members or entries written so far
     Mode m_mode;
     const JsonRecord* m_parent;
     std::string_view m_name;
@@ -175,7 +182,11 @@ void JsonRecord::TransferNullable(T& value) {
             value.emplace();
         }
     }
-    if (value) Transfer(const_cast<Held&>(*value));
+    if (value) {
+        Transfer(const_cast<Held&>(*value));
+    } else if (!Reading()) {
+        WriteNull();
+    }
 }
 
 template <class T>
@@ -201,7 +212,7 @@ void JsonRecord::TransferList(T& list) {
     if (!Reading()) {
         int index = 0;
         for (auto& element : list) Entry(index++).Transfer(element);
-        return;
+        return EndList();
     }
     list.clear();
     for (int i = 0; i < count; ++i) {
@@ -216,7 +227,7 @@ void JsonRecord::TransferMap(T& map) {
     BeginObject();
     if (!Reading()) {
         for (const auto& [key, element] : map) (*this)(key, const_cast<Mapped&>(element));
-        return;
+        return EndObject();
     }
     map.clear();
     for (const std::string& key : MemberNames()) {

@@ -1,5 +1,7 @@
 #include <openssl/evp.h>
 
+#include <limits>
+#include <map>
 #include <set>
 
 #include "framework/General/ItemStore.h"
@@ -70,6 +72,39 @@ TEST_F(RecordTest, SurvivesARestartInItsExactForm) {
         EXPECT_EQ(DecodeIndependently("Number"), std::to_string(number));
         EXPECT_EQ(Persistence::GetEncrypted("Number", 0), number);
     }
+}
+
+TEST_F(RecordTest, WritesAwkwardValuesAsTheyAreRead) {
+    struct Awkward {
+        std::vector<std::string> Texts{"tab\there", "back\\slash", std::string("\x01nul\0", 5),
+                                       "\xff\xfe"
+                                       "bad",
+                                       "ok"};
+        std::vector<double> Numbers{2.0, -0.0, 1e21, 1e-5, 0.000123, std::numeric_limits<double>::quiet_NaN()};
+        std::vector<std::int64_t> Wide{std::numeric_limits<std::int64_t>::min(),
+                                       std::numeric_limits<std::int64_t>::max()};
+        std::map<std::string, std::optional<int>> Holes{{"a", 1}, {"b", std::nullopt}};
+        std::vector<std::vector<int>> Nested{{}, {1, 2}};
+        std::shared_ptr<Sample> None;
+
+        void Members(JsonRecord& json) {
+            json("Texts", Texts)("Numbers", Numbers)("Wide", Wide)("Holes", Holes)("Nested", Nested)("None", None);
+        }
+    };
+    const std::string written = ToJson(Awkward{});
+    EXPECT_EQ(written, R"({"Texts":["tab\there","back\\slash","\u0001nul\u0000",")"
+                       "\xEF\xBF\xBD\xEF\xBF\xBD"
+                       R"(bad","ok"],)"
+                       R"("Numbers":[2.0,-0.0,1e+21,1e-05,0.000123,null],)"
+                       R"("Wide":[-9223372036854775808,9223372036854775807],"Holes":{"a":1,"b":null},)"
+                       R"("Nested":[[],[1,2]],"None":null})");
+    std::string error;
+    const auto read = FromJson<Awkward>(written, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->Texts[0], "tab\there");
+    EXPECT_EQ(read->Wide, Awkward{}.Wide);
+    EXPECT_EQ(read->Holes.at("a"), 1);
+    EXPECT_EQ(read->Nested, Awkward{}.Nested);
 }
 
 TEST_F(RecordTest, ToleratesMissingUnknownAndNullMembers) {
