@@ -8,6 +8,9 @@ constexpr float LeastAlpha = 0.5f / 255;
 constexpr float LeastCover = 0.01f;
 /// Pieces that one picture may be cut into; beyond that it is drawn whole.
 constexpr std::size_t MostCuts = 16;
+/// Batches that a piece may be drawn before, to join an earlier one of its texture.
+constexpr std::size_t MostPassed = 48;
+constexpr std::size_t None = std::size_t(-1);
 
 std::uint8_t ToByte(float channel) {
     return channel > 0 ? std::uint8_t(std::lrint(std::min(channel, 1.f) * 255)) : 0;
@@ -21,6 +24,12 @@ Rect Around(std::span<const Vec2> points) {
 
 float Area(Rect rect) {
     return rect.Size().x * rect.Size().y;
+}
+
+/// Whether they share pixels: rectangles that only touch do not, as a pixel centre on the edge between two triangles
+/// belongs to one of them.
+bool Meet(Rect a, Rect b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
 }
 
 bool Inside(Rect rect, Rect outer) {
@@ -153,14 +162,19 @@ void Painter::SetClip(std::optional<Rect> clip) {
 void Painter::Flush() {
     Uncover();
     std::optional<Rect> clip;
-    std::span<const Platform::Vertex> rest = m_shown;
+    std::vector<Platform::Vertex> batched;
     for (const Batch& batch : m_batches) {
         if (batch.Clip != clip) {
             clip = batch.Clip;
             m_display.SetClip(clip ? std::optional(ToPixels(*clip)) : std::nullopt);
         }
-        m_display.DrawTriangles(batch.Texture, rest.first(batch.Count));
-        rest = rest.subspan(batch.Count);
+        batched.clear();
+        for (std::size_t i = batch.First; i != None; i = m_shownPieces[i].Next) {
+            const ShownPiece& piece = m_shownPieces[i];
+            batched.insert(batched.end(), m_shown.begin() + long(piece.First),
+                           m_shown.begin() + long(piece.First + piece.Count));
+        }
+        m_display.DrawTriangles(batch.Texture, batched);
     }
     if (clip) m_display.SetClip(std::nullopt);
     Drop();
@@ -172,6 +186,7 @@ void Painter::Drop() {
     m_vertices.clear();
     m_batches.clear();
     m_shown.clear();
+    m_shownPieces.clear();
 }
 
 void Painter::Uncover() {
@@ -198,7 +213,7 @@ void Painter::Uncover() {
         }
         if (left.empty()) continue;
         if (!cut) {
-            Show(piece.Texture, piece.Clip, std::span(m_vertices).subspan(piece.First, piece.Count));
+            Show(piece.Texture, piece.Clip, std::span(m_vertices).subspan(piece.First, piece.Count), piece.Box);
         } else {
             for (const Rect& part : left) AppendCut(piece, part);
         }
@@ -218,7 +233,7 @@ void Painter::AppendCut(const Piece& piece, Rect box) {
     };
     const Platform::Vertex p = at(box.Min.x, box.Min.y), q = at(box.Max.x, box.Min.y), r = at(box.Max.x, box.Max.y),
                            w = at(box.Min.x, box.Max.y);
-    Show(piece.Texture, piece.Clip, std::array{p, q, r, p, r, w});
+    Show(piece.Texture, piece.Clip, std::array{p, q, r, p, r, w}, box);
 }
 
 std::array<Vec2, 4> Painter::Corners(const Pose& pose, Rect rect) const {
@@ -259,11 +274,39 @@ void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vert
 }
 
 void Painter::Show(Platform::TextureId texture, const std::optional<Rect>& clip,
-                   std::span<const Platform::Vertex> vertices) {
-    const Batch* last = m_batches.empty() ? nullptr : &m_batches.back();
-    if (!last || last->Texture != texture || last->Clip != clip) m_batches.push_back({texture, clip});
-    m_batches.back().Count += vertices.size();
+                   std::span<const Platform::Vertex> vertices, Rect box) {
+    const std::size_t piece = m_shownPieces.size();
+    m_shownPieces.push_back({m_shown.size(), vertices.size(), box, None});
     m_shown.insert(m_shown.end(), vertices.begin(), vertices.end());
+
+    // A change of texture costs a software renderer some 35 µs, as much as a twentieth of the screen's pixels, so a
+    // piece joins the last batch of its texture, unless that would draw it before something that it overlaps.
+    std::size_t joined = None;
+    for (std::size_t passed = 0, b = m_batches.size(); b-- > 0 && passed < MostPassed; ++passed) {
+        const Batch& batch = m_batches[b];
+        if (batch.Texture == texture && batch.Clip == clip) {
+            joined = b;
+            break;
+        }
+        if (Overlaps(batch, box)) break;
+    }
+    if (joined == None) {
+        joined = m_batches.size();
+        m_batches.push_back({texture, clip, box, piece, piece});
+    } else {
+        Batch& batch = m_batches[joined];
+        batch.Box = Union(batch.Box, box);
+        m_shownPieces[batch.Last].Next = piece;
+        batch.Last = piece;
+    }
+}
+
+bool Painter::Overlaps(const Batch& batch, Rect box) const {
+    if (!Meet(batch.Box, box)) return false;
+    for (std::size_t i = batch.First; i != None; i = m_shownPieces[i].Next) {
+        if (Meet(m_shownPieces[i].Box, box)) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine

@@ -21,7 +21,8 @@ struct MeshVertex {
     Vec2 UV;
 };
 
-/// Collects triangles in world space and hands them to the display in as few batches as their textures allow.
+/// Collects triangles in world space and hands them to the display in as few batches as their textures allow: what
+/// does not overlap may be drawn in another order, so that the pictures of one texture are drawn together.
 /// What lies wholly off the screen or is wholly transparent costs nothing, and neither does what something opaque is
 /// drawn over later: an upright picture that is partly hidden is cut to what is left of it. With no graphics card,
 /// every pixel drawn costs time, and a pop-up over the lobby would otherwise draw the lobby beneath it too.
@@ -73,7 +74,14 @@ private:
     struct Batch {
         Platform::TextureId Texture = 0;
         std::optional<Rect> Clip;
-        std::size_t Count = 0;  // of vertices
+        Rect Box;                         // around its pieces
+        std::size_t First = 0, Last = 0;  // of its shown pieces
+    };
+    /// Triangles that are to be drawn, in a batch.
+    struct ShownPiece {
+        std::size_t First = 0, Count = 0;  // of the shown vertices
+        Rect Box;
+        std::size_t Next = std::size_t(-1);  // in the same batch
     };
     /// Triangles that were collected together.
     struct Piece {
@@ -96,8 +104,11 @@ private:
     Platform::PixelRect ToPixels(Rect box) const;
     Rect ToScreen(Platform::PixelRect pixels) const;
     void Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box);
-    /// Adds to what the display is given.
-    void Show(Platform::TextureId texture, const std::optional<Rect>& clip, std::span<const Platform::Vertex> vertices);
+    /// Adds to what the display is given; `box` is around the vertices on the screen.
+    void Show(Platform::TextureId texture, const std::optional<Rect>& clip, std::span<const Platform::Vertex> vertices,
+              Rect box);
+    /// Whether a piece of the batch shares pixels with `box`.
+    bool Overlaps(const Batch& batch, Rect box) const;
     /// The part `box` of an upright piece, in its texture and tint.
     void AppendCut(const Piece& piece, Rect box);
     /// Drops what the covers hide, and cuts what they hide in part.
@@ -110,6 +121,7 @@ private:
     std::vector<Cover> m_covers;
     std::vector<Platform::Vertex> m_vertices;
     std::vector<Batch> m_batches;  // of what is shown
+    std::vector<ShownPiece> m_shownPieces;
     std::vector<Platform::Vertex> m_shown;
     std::vector<Platform::TextureId> m_missing;
     Platform::TextureId m_lastAsked = 0;  // 0 is plain white

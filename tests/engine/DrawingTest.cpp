@@ -23,6 +23,7 @@ public:
     struct Batch {
         std::vector<Platform::Vertex> Vertices;
         std::optional<Platform::PixelRect> Clip;
+        Platform::TextureId Texture = 0;
     };
     std::vector<Batch> Batches;
 
@@ -43,8 +44,8 @@ public:
     }
     void BeginFrame(Platform::Rgba) override {}
     void SetClip(std::optional<Platform::PixelRect> clip) override { m_clip = clip; }
-    void DrawTriangles(Platform::TextureId, std::span<const Platform::Vertex> vertices) override {
-        Batches.push_back({{vertices.begin(), vertices.end()}, m_clip});
+    void DrawTriangles(Platform::TextureId texture, std::span<const Platform::Vertex> vertices) override {
+        Batches.push_back({{vertices.begin(), vertices.end()}, m_clip, texture});
     }
     void EndFrame() override {}
 
@@ -133,6 +134,31 @@ TEST_F(DrawingTest, GroupsClipsAndLockedButtonsActOnTheirSubtreeAlone) {
     EXPECT_FALSE(batches[1].Clip);
     EXPECT_EQ(batches[1].Vertices[0].Color.A, 255);
     EXPECT_EQ(batches[1].Vertices[0].Color.R, 255);
+}
+
+TEST_F(DrawingTest, PicturesOfATextureAreDrawnTogetherUnlessThatPutsOneBeforeWhatItOverlaps) {
+    const Sprite& pilot = *Assets::GetSprite("parts/PILOT_1");
+    ASSERT_NE(pilot.Texture(), 0);
+    std::vector<Object*> squares, pilots;
+    for (int i = 0; i < 3; ++i) {
+        squares.push_back(&Square(*Root).Owner().SetPosition({100 + 400 * float(i), 200}));
+        pilots.push_back(&Root->AddChild("pilot").Sized({100, 100}).SetPosition({300 + 400 * float(i), 200}));
+        pilots.back()->Add<Image>(&pilot, Image::Fit::Stretch);
+    }
+    const auto order = [&] {
+        std::vector<std::pair<bool, std::size_t>> batches;  // a pilot's, and how many pictures
+        for (const auto& batch : Drawn()) batches.emplace_back(batch.Texture != 0, batch.Vertices.size() / 6);
+        return batches;
+    };
+    using Batches = std::vector<std::pair<bool, std::size_t>>;
+    EXPECT_EQ(order(), (Batches{{false, 3}, {true, 3}}));
+
+    // The second square now lies over the first pilot, so it is drawn after it, and the last square joins it there.
+    squares[1]->SetPosition({320, 220});
+    EXPECT_EQ(order(), (Batches{{false, 1}, {true, 3}, {false, 2}}));
+    // Only touching, they share no pixel.
+    squares[1]->SetPosition({400, 200});
+    EXPECT_EQ(order(), (Batches{{false, 3}, {true, 3}}));
 }
 
 TEST_F(DrawingTest, OnlyAnOpaquePictureOverItSparesWhatIsBeneath) {
