@@ -31,7 +31,43 @@ private:
     Ref<CanvasGroup> m_other;
 };
 
+class Curtain : public Component {
+public:
+    explicit Curtain(UIShowHideElement& screen) : m_screen(screen) {}
+
+private:
+    /// 1 where the screen is shown, 0 where it is hidden.
+    static float Openness(const UIShowHideElement& screen) {
+        const Object& object = screen.Owner();
+        float open = 1;
+        if (screen.bScale && screen.ShownScale.x != screen.HiddenScale.x) {
+            open = (object.LocalScale().x - screen.HiddenScale.x) / (screen.ShownScale.x - screen.HiddenScale.x);
+        } else if (screen.bMove && screen.ShownPosition != screen.HiddenPosition) {
+            open = 1 - (object.AnchoredPosition() - screen.ShownPosition).Length() /
+                           (screen.HiddenPosition - screen.ShownPosition).Length();
+        }
+        return Clamp01(open);
+    }
+
+    void OnLateUpdate() override {
+        auto& picture = Owner().Require<Image>();
+        const bool shown = m_screen && m_screen->Owner().Active();
+        picture.SetEnabled(shown);
+        const float open = shown ? Openness(*m_screen) : 0;
+        picture.Tint.a = open < m_open ? open : 1;
+        m_open = open;
+    }
+
+    Ref<UIShowHideElement> m_screen;
+    float m_open = 0;
+};
+
 }  // namespace
+
+void Curtains(Object& backdrop, UIShowHideElement& screen) {
+    backdrop.Require<Image>().SetEnabled(false);
+    backdrop.Add<Curtain>(screen);
+}
 
 UIShowHideElement& Slides(Object& object, Vec2 hiddenOffset, Starts starts) {
     auto& element = object.Add<UIShowHideElement>();

@@ -18,6 +18,9 @@ UIShowHideElement& Pops(Object& object, Starts starts = Starts::Shown);
 void SpringsIn(Object& object);
 /// Makes `other` invisible for as long as `object` is active.
 void Displaces(Object& object, Object& other);
+/// Shows the picture of `backdrop` whole for as long as `screen` is shown or coming in, and fades it as the screen
+/// goes. Put it just beneath the screen: what that opens over is hidden from the first frame, and need not be drawn.
+void Curtains(Object& backdrop, UIShowHideElement& screen);
 
 /// Endless loops, on real time.
 Animator& Pulse(Object& object, float amount = 0.06f, float period = 1);

@@ -20,12 +20,13 @@ void BuildSector(Object& root) {
 }  // namespace
 
 UIRewardRoulette& BuildRoulette(Object& canvas) {
+    // Whole from the first frame, while the rest slides in: the fight beneath it need not be drawn.
+    Object& shade = ui::Shade(ui::Group(canvas, "RouletteShade"), theme::DarkSlate);
     Object& screen = ui::Group(canvas, "Roulette");
     auto& roulette = screen.Add<UIRewardRoulette>();
     roulette.PointerSpeed = 1.6f;
     roulette.RSectorTemplate = {"Sector", BuildSector};
     screen.Add<ClipArea>();
-    ui::Shade(screen, theme::DarkSlate);
 
     Object& hub = ui::Box(screen, "Hub", {}).At(Anchor::Center, {0, -170}).SetLocalScale(0.94f);
     ui::Rays(hub, 2800, theme::Purple.WithAlpha(0.4f));
@@ -47,6 +48,7 @@ UIRewardRoulette& BuildRoulette(Object& canvas) {
 
     roulette.ShowHideHere = ui::Slides(screen, {0, -1500}, ui::Starts::Hidden);
     roulette.ShowHideHere->Duration = 0.4f;
+    ui::Curtains(shade, *roulette.ShowHideHere);
     return roulette;
 }
 

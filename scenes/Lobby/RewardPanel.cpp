@@ -53,10 +53,11 @@ void BuildPanel(Object& root) {
     auto& panel = root.Stretch().Add<UILootboxRewardPanel>();
     root.Add<Floating>();  // over the dialogs that are spawned later, too
 
+    // Whole from the first frame, while the rest grows: the lobby beneath it need not be drawn.
+    Object& backdrop = ui::Backdrop(root, "backdrops/reveal");
     Object& reveal = ui::Group(root, "Reveal");
     // So large that it stops the pointer while the rest is still growing.
     ui::Group(reveal, "Blocker").SetLocalScale(40).Add<HitArea>();
-    ui::Backdrop(reveal, "backdrops/reveal");
     ui::Rays(reveal, 1500, theme::Paper.WithAlpha(0.5f));
 
     panel.Fanfare = ui::Confetti(reveal).At(Anchor::Center, {0, -120});
@@ -70,6 +71,7 @@ void BuildPanel(Object& root) {
 
     panel.ShowHide = ui::Pops(reveal, ui::Starts::Hidden);
     panel.ShowHide->Duration = 0.22f;
+    ui::Curtains(backdrop, *panel.ShowHide);
 }
 
 }  // namespace

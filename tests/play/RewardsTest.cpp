@@ -246,6 +246,26 @@ TEST_F(RewardsTest, RevealsWaitTheirTurnAndLeaveNoCardBehind) {
     EXPECT_EQ(Cards("RewardPanel"), Parts{});
 }
 
+TEST_F(RewardsTest, TheRevealsBackdropIsWholeWhileItGrowsAndFadesAsItShrinks) {
+    EnterLobby();
+    const Image& backdrop = Get("RewardPanel/Backdrop").Require<Image>();
+    const auto shown = [&] { return backdrop.ActiveAndEnabled() ? backdrop.Tint.a : 0.f; };
+    EXPECT_EQ(shown(), 0);
+
+    LobbyGameMode::I().UI->ShowLootboxReward({Item{"WHEEL", "2", 1}});
+    Wait(0.05);
+    EXPECT_LT(Get("Reveal").LocalScale().x, 1);
+    EXPECT_EQ(shown(), 1) << "the lobby beneath is hidden from the first frame";
+    TapWhenReady("Reveal/OK");
+    Wait(0.1);
+    ASSERT_TRUE(Find("Reveal"));
+    EXPECT_GT(shown(), 0);
+    EXPECT_LT(shown(), 1);
+    WaitUntilGone("Reveal");
+    Wait(0.05);
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(RewardsTest, CardsPopInOneByOneAndOKComesAfterSixAtMost) {
     EnterLobby();
     const auto grows = [](const Object& object) { return object.LocalScale().x > 0; };
