@@ -57,10 +57,16 @@ TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer
 void TextureStore::Warm() const {
     // Software OpenGL compiles its code for each kind of triangle the first time that it meets one: some tens of
     // milliseconds, which would otherwise fall on the first frame. The frame clears what these leave.
-    const Sdl::Texture texture = Upload(Bitmap(2, 2));
     const std::array<Vertex, 3> triangle{{{0, 0, {}, 0, 0}, {2, 0, {}, 1, 0}, {0, 2, {}, 0, 1}}};
-    for (SDL_Texture* with : {texture.get(), static_cast<SDL_Texture*>(nullptr)}) {
-        for (const bool opaque : {true, false}) Submit(with, opaque, triangle);
+    // A side that is a power of two, and one that is not, each take code of their own: without these, the first
+    // frame with a backdrop took some milliseconds more.
+    std::vector<Sdl::Texture> textures;
+    for (const auto& [width, height] : {std::pair{2, 2}, {3, 2}, {2, 3}, {3, 3}}) {
+        textures.push_back(Upload(Bitmap(width, height)));
+    }
+    textures.emplace_back();  // plain colour
+    for (const Sdl::Texture& with : textures) {
+        for (const bool opaque : {true, false}) Submit(with.get(), opaque, triangle);
     }
     // Its first clear of the whole screen takes it some milliseconds more.
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
