@@ -133,8 +133,9 @@ bool TextureStore::IsOpaque(TextureId texture) {
 
 bool TextureStore::IsLoaded(TextureId texture) {
     const Entry* entry = Find(texture);
-    // A picture that could not be loaded is not waited for either.
-    return !m_decoder || !entry || entry->Levels[0] || entry->Png.empty();
+    // A picture that could not be loaded is not waited for either. One that has just been handed over counts from the
+    // next frame, so that the first frame that shows it whole is not also the one that hands over its last rows.
+    return !m_decoder || !entry || (entry->Levels[0] && entry->ArrivedIn < m_frame) || entry->Png.empty();
 }
 
 void TextureStore::Want(TextureId texture) {
@@ -151,6 +152,7 @@ void TextureStore::Want(TextureId texture) {
 }
 
 void TextureStore::BeginFrame() {
+    ++m_frame;
     if (!m_decoder) UnloadUndrawn();
     long budget = UploadPixelsPerFrame;
     for (Entry& entry : m_entries) {
@@ -276,6 +278,7 @@ long TextureStore::LoadSome(Entry& entry, long pixels) {
             handed = long(rows) * first.Width;
             if (entry.RowsIn < first.Height) return handed;
             entry.Levels[0] = std::move(entry.Partial);
+            entry.ArrivedIn = m_frame;
         }
     }
     // The smaller levels go a whole one at a time. Making a texture costs the driver more than a small one's pixels.

@@ -47,6 +47,7 @@ private:
         Sdl::Texture Partial;                         // ahead: its first level, until all its rows are in
         int RowsIn = 0;
         std::vector<Sdl::Texture> Levels;  // none where it is not loaded; empty for a free id
+        long ArrivedIn = 0;                // ahead: the frame that handed over the last rows of its first level
         bool Queued = false;               // ahead: waiting for its turn to be decoded
         bool Drawn = false;                // since the frame began
     };
@@ -86,6 +87,7 @@ private:
     std::vector<TextureId> m_free;            // removed, for the next pictures
     std::deque<TextureId> m_queue;            // ahead: in the order added, to be decoded
     bool m_uploadedSinceTrim = false;         // ahead: since the allocator last gave memory back
+    long m_frame = 0;
     Shelf m_shelf;
 };
 

@@ -126,13 +126,18 @@ TEST_F(DisplayTest, LoadingAheadHandsALargePictureOverInBandsAndShowsItWhole) {
     };
     for (const bool wanted : {false, true}) {
         const TextureId picture = Paint(Side, rows, &ahead);
-        int frames = 0;
+        int frames = 0, handedOver = 0;
         for (; frames < 10'000 && !ahead.IsLoaded(picture); ++frames) {
             ahead.BeginFrame(Black);
             if (wanted) ahead.Want(picture);
             Finish(&ahead);
+            // Known to be opaque once all its rows have been handed over; loaded only from the next frame.
+            if (ahead.IsOpaque(picture) && handedOver++ == 0) {
+                EXPECT_FALSE(ahead.IsLoaded(picture));
+            }
         }
         ASSERT_TRUE(ahead.IsLoaded(picture));
+        EXPECT_EQ(handedOver, 2);
         ahead.BeginFrame(Black);
         Quad(picture, {0, 0}, {128, 128, {}, 1, 1}, &ahead);
         const Bitmap frame = Finish(&ahead);
