@@ -70,6 +70,9 @@ public:
     virtual float Advance(char32_t character) = 0;
     /// Rasterised once for each size. With an outline the glyph is the filled shape, grown by that many pixels.
     virtual const Glyph& GetGlyph(char32_t character, int size, int outline) = 0;
+    /// Rasterises the glyphs of those characters that have none yet, plain and with that outline, side by side where
+    /// there are threads to spare: a text asks for all that it is about to draw.
+    virtual void MakeGlyphs(std::u32string_view characters, int size, int outline) = 0;
 
     virtual void BeginFrame(Rgba background) = 0;
     /// Limits what follows to a rectangle, or lifts the limit.

@@ -125,6 +125,15 @@ void Text::Draw(Painter& painter) {
     const int glyphSize = GlyphSizeFor(pixels);
     if (Outline > 0 || Shadow > 0) {
         const int outline = Outline > 0 ? std::max(RoundToInt(Outline * float(glyphSize)), 1) : 0;
+        if (outline > 0) {
+            // The outlines that are new at this size are made together, before the first is drawn.
+            std::u32string shown;
+            ForShownLines(painter, pose, 0, [&](std::size_t begin, std::size_t end, Vec2) {
+                shown.append(layout.Characters, begin, end - begin);
+            });
+            std::erase(shown, U' ');
+            GetDevice().GetDisplay().MakeGlyphs(shown, glyphSize, outline);
+        }
         // The outline lies under the letters too. Fading it sooner keeps a fading text from turning dark.
         const Color color = OutlineColor.WithAlpha(OutlineColor.a * Tint.a * Tint.a * painter.Opacity);
         if (Shadow > 0) DrawPass(painter, pose, {glyphSize, outline, Shadow, color});
@@ -137,23 +146,32 @@ void Text::DrawPass(Painter& painter, const Pose& pose, const Pass& pass) const 
     const Layout& layout = *m_layout;
     Platform::Display& display = GetDevice().GetDisplay();
     const float size = layout.Size, perPixel = size / float(pass.GlyphSize);
+    ForShownLines(painter, pose, pass.Drop, [&](std::size_t begin, std::size_t end, Vec2 start) {
+        for (std::size_t i = begin; i < end; ++i) {
+            if (layout.Characters[i] == U' ') continue;
+            const Platform::Glyph& glyph = display.GetGlyph(layout.Characters[i], pass.GlyphSize, pass.Outline);
+            const Vec2 pen = start + Vec2{size * layout.WidthOf({begin, i}), 0};
+            const Vec2 corner = pen + Vec2{glyph.Left, -glyph.Top - glyph.Height} * perPixel;
+            painter.Quad(glyph.Texture, pose, {corner, corner + Vec2{glyph.Width, glyph.Height} * perPixel}, pass.Tint,
+                         {{glyph.U0, 1 - glyph.V1}, {glyph.U1, 1 - glyph.V0}});
+        }
+    });
+}
+
+void Text::ForShownLines(const Painter& painter, const Pose& pose, float drop,
+                         const std::function<void(std::size_t, std::size_t, Vec2)>& each) const {
+    const Layout& layout = *m_layout;
+    const float size = layout.Size;
     const Vec2 anchor = PointIn(Owner().LocalRect(), Alignment);
     const float top = anchor.y + size * layout.Height() * (1 - Alignment.y);
 
-    float baseline = top - size * ((1 + layout.Font.CapHeight) / 2 + pass.Drop);
+    float baseline = top - size * ((1 + layout.Font.CapHeight) / 2 + drop);
     for (const Layout::Line line : layout.Lines) {
         const float width = size * layout.WidthOf(line), rim = size * Outline;
         const float left = anchor.x + rim - (width + 2 * rim) * Alignment.x;
         const float y = std::exchange(baseline, baseline - size * layout.Font.LineHeight);
-        if (!painter.Shows(pose, Grown({{left, y}, {left + width, y + size}}, Margins::All(size / 2)))) continue;
-
-        for (std::size_t i = line.Begin; i < line.End; ++i) {
-            if (layout.Characters[i] == U' ') continue;
-            const Platform::Glyph& glyph = display.GetGlyph(layout.Characters[i], pass.GlyphSize, pass.Outline);
-            const Vec2 pen{left + size * layout.WidthOf({line.Begin, i}), y};
-            const Vec2 corner = pen + Vec2{glyph.Left, -glyph.Top - glyph.Height} * perPixel;
-            painter.Quad(glyph.Texture, pose, {corner, corner + Vec2{glyph.Width, glyph.Height} * perPixel}, pass.Tint,
-                         {{glyph.U0, 1 - glyph.V1}, {glyph.U1, 1 - glyph.V0}});
+        if (painter.Shows(pose, Grown({{left, y}, {left + width, y + size}}, Margins::All(size / 2)))) {
+            each(line.Begin, line.End, {left, y});
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ private:
     };
 
     void DrawPass(Painter& painter, const Pose& pose, const Pass& pass) const;
+    /// Calls `each` with the first and the end character of each line that the painter shows, and where the line
+    /// starts on its baseline, `drop` lower.
+    void ForShownLines(const Painter& painter, const Pose& pose, float drop,
+                       const std::function<void(std::size_t, std::size_t, Vec2)>& each) const;
     /// Laid out again only when the text, the font size or the rectangle has changed.
     const Layout& CurrentLayout();
 

@@ -5,7 +5,21 @@
 #include "platform/Desktop/TextureStore.h"
 #include "platform/Desktop/Typeface.h"
 
+#include <algorithm>
+
 namespace Platform {
+namespace {
+
+std::uint64_t GlyphKey(char32_t character, int size, int outline) {
+    return std::uint64_t(character) << 32 | std::uint64_t(std::uint16_t(size)) << 16 | std::uint16_t(outline);
+}
+
+/// An outlined letter takes a tenth of a millisecond or more at the larger sizes, and a title that appears has several.
+int SpareThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, 3);
+}
+
+}  // namespace
 
 struct SdlDisplay::Driver {
     SdlWindow Window;
@@ -30,7 +44,9 @@ struct SdlDisplay::Driver {
 SdlDisplay::SdlDisplay(const Content& content, Target target, int width, int height)
     : m_target(target),
       m_bounds{0, 0, width, height},
-      m_typeface(std::make_unique<Typeface>(content.Read(FolderContent::FontPath).value_or(""))) {
+      m_glyphMakers(SpareThreads()),
+      m_typeface(
+          std::make_unique<Typeface>(content.Read(FolderContent::FontPath).value_or(""), m_glyphMakers.Threads())) {
     // Where frames are timed as a window shows them, the driver starts before them too.
     if (target != Target::Memory) Started();
 }
@@ -70,15 +86,39 @@ float SdlDisplay::Advance(char32_t character) {
 }
 
 const Glyph& SdlDisplay::GetGlyph(char32_t character, int size, int outline) {
-    const auto key = std::uint64_t(character) << 32 | std::uint64_t(std::uint16_t(size)) << 16 | std::uint16_t(outline);
-    const auto [entry, added] = m_glyphs.try_emplace(key);
-    Glyph& glyph = entry->second;
-    if (added) {
-        const Typeface::Shape shape = m_typeface->Rasterise(character, size, outline);
-        glyph = Started().Textures.Pack(shape.Picture);
-        glyph.Left = float(shape.Left);
-        glyph.Top = float(shape.Top);
+    const auto made = m_glyphs.find(GlyphKey(character, size, outline));
+    if (made != m_glyphs.end()) return made->second;
+    const Typeface::Shape shape = m_typeface->Rasterise(character, size, outline);
+    return Keep(character, size, outline, shape.Picture, shape.Left, shape.Top);
+}
+
+void SdlDisplay::MakeGlyphs(std::u32string_view characters, int size, int outline) {
+    std::vector<char32_t> missing;
+    for (const char32_t character : characters) {
+        if (m_glyphs.contains(GlyphKey(character, size, outline)) || std::ranges::count(missing, character)) continue;
+        missing.push_back(character);
     }
+    // The plain letter comes with the outline, for the fill that is drawn over it.
+    std::vector<Typeface::Shape> plain(missing.size()), outlined(missing.size());
+    m_glyphMakers.Run(missing.size(), [&](std::size_t i, int thread) {
+        const Typeface::Shape shape = m_typeface->Drawn(missing[i], size, std::size_t(thread));
+        outlined[i] = Typeface::Outlined(shape, outline);
+        if (outline > 0) plain[i] = Typeface::Outlined(shape, 0);
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const Typeface::Shape& shape = outlined[i];
+        Keep(missing[i], size, outline, shape.Picture, shape.Left, shape.Top);
+        if (outline > 0 && !m_glyphs.contains(GlyphKey(missing[i], size, 0))) {
+            Keep(missing[i], size, 0, plain[i].Picture, plain[i].Left, plain[i].Top);
+        }
+    }
+}
+
+const Glyph& SdlDisplay::Keep(char32_t character, int size, int outline, const Bitmap& picture, int left, int top) {
+    Glyph& glyph = m_glyphs[GlyphKey(character, size, outline)];
+    glyph = Started().Textures.Pack(picture);
+    glyph.Left = float(left);
+    glyph.Top = float(top);
     return glyph;
 }
 

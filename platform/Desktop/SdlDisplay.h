@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/Desktop/Bitmap.h"
+#include "platform/Desktop/Workers.h"
 #include "platform/Display.h"
 
 namespace Platform {
@@ -41,6 +42,7 @@ public:
     FontMetrics Font() const override;
     float Advance(char32_t character) override;
     const Glyph& GetGlyph(char32_t character, int size, int outline) override;
+    void MakeGlyphs(std::u32string_view characters, int size, int outline) override;
 
     void BeginFrame(Rgba background) override;
     void SetClip(std::optional<PixelRect> clip) override;
@@ -51,9 +53,12 @@ private:
     struct Driver;
 
     Driver& Started();
+    /// Packs the picture of a glyph, whose top left lies that far from the pen.
+    const Glyph& Keep(char32_t character, int size, int outline, const Bitmap& picture, int left, int top);
 
     Target m_target;
     PixelRect m_bounds;
+    Workers m_glyphMakers;
     std::unique_ptr<Typeface> m_typeface;
     std::unique_ptr<Driver> m_driver;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;

@@ -22,7 +22,9 @@ Extent Measure(TTF_Font* font, char32_t character) {
 
 }  // namespace
 
-Typeface::Typeface(std::string file) : m_file(std::move(file)), m_measuring(Open()), m_drawing(Open()) {
+Typeface::Typeface(std::string file, int drawers) : m_file(std::move(file)), m_measuring(Open()) {
+    // Fonts are opened one at a time: only their drawing may overlap.
+    for (int i = 0; i < std::max(drawers, 1); ++i) m_drawers.push_back({Open()});
     m_metrics.CapHeight = float(Measure(m_measuring.get(), U'H').Top) / MeasuringSize;
     m_metrics.LineHeight = float(TTF_FontLineSkip(m_measuring.get())) / MeasuringSize;
 }
@@ -33,13 +35,14 @@ float Typeface::Advance(char32_t character) {
     return entry->second;
 }
 
-Typeface::Shape Typeface::Rasterise(char32_t character, int size, int outline) {
-    TTF_Font* font = m_drawing.get();
+Typeface::Shape Typeface::Drawn(char32_t character, int size, std::size_t drawer) {
+    Drawer& drawing = m_drawers.at(drawer);
+    TTF_Font* font = drawing.Face.get();
     if (size <= 0) return {};
-    if (size != m_drawingSize) {
-        m_drawingSize = 0;
+    if (size != drawing.Size) {
+        drawing.Size = 0;
         if (TTF_SetFontSize(font, size) != 0) return {};
-        m_drawingSize = size;
+        drawing.Size = size;
     }
     const auto line = Sdl::ToBitmap(Sdl::Surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255})));
     const PixelRect ink = line ? line->VisibleBounds() : PixelRect{};
@@ -48,8 +51,13 @@ Typeface::Shape Typeface::Rasterise(char32_t character, int size, int outline) {
     // The picture is a whole line of text, made larger where the character sticks out to the left or at the top.
     const Extent extent = Measure(font, character);
     const int penX = std::max(0, -extent.Left), penY = std::max(TTF_FontAscent(font), extent.Top);
+    return {line->Cropped(ink), ink.X - penX, ink.Y - penY};
+}
+
+Typeface::Shape Typeface::Outlined(const Shape& shape, int outline) {
+    if (shape.Picture.Pixels.empty()) return {};
     outline = std::max(outline, 0);
-    return {line->Cropped(ink).Grown(outline), ink.X - penX - outline, ink.Y - penY - outline};
+    return {shape.Picture.Grown(outline), shape.Left - outline, shape.Top - outline};
 }
 
 Typeface::Font Typeface::Open() const {

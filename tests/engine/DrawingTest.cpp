@@ -42,6 +42,9 @@ public:
     const Platform::Glyph& GetGlyph(char32_t character, int size, int outline) override {
         return m_real.GetGlyph(character, size, outline);
     }
+    void MakeGlyphs(std::u32string_view characters, int size, int outline) override {
+        m_real.MakeGlyphs(characters, size, outline);
+    }
     void BeginFrame(Platform::Rgba) override {}
     void SetClip(std::optional<Platform::PixelRect> clip) override { m_clip = clip; }
     void DrawTriangles(Platform::TextureId texture, std::span<const Platform::Vertex> vertices) override {

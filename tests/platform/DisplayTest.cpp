@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/Desktop/FolderContent.h"
 #include "platform/Desktop/PictureDecoder.h"
 #include "platform/Desktop/SdlDisplay.h"
+#include "platform/Desktop/Workers.h"
 #include "platform/Log.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -230,6 +232,48 @@ TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {
     const Bitmap frame = Finish();
     EXPECT_GE(Range(frame, {2, 5, 12, 60}).first, 250) << "the left stem";
     EXPECT_EQ(frame.At(int(outlined.Width / 2), 5).G, 0) << "between the stems";
+}
+
+TEST_F(DisplayTest, GlyphsMadeTogetherAreTheOnesMadeOneByOne) {
+    // One letter twice, one in another script, one that reaches below the line, and a blank.
+    const std::u32string letters = U"ЖAgЖ Q";
+    const auto drawn = [&](SdlDisplay& display, const Glyph& glyph) {
+        display.BeginFrame(Black);
+        Quad(glyph.Texture, {0, 0, {}, glyph.U0, glyph.V0}, {glyph.Width, glyph.Height, {}, glyph.U1, glyph.V1},
+             &display);
+        std::vector<int> greens;
+        for (const Pixel pixel : Finish(&display).Pixels) greens.push_back(pixel.G);
+        return std::tuple(glyph.Left, glyph.Top, glyph.Width, glyph.Height, greens);
+    };
+    const auto each = [&](SdlDisplay& display) {
+        std::vector<decltype(drawn(display, {}))> glyphs;
+        for (const int outline : {5, 0}) {
+            for (const char32_t letter : letters)
+                glyphs.push_back(drawn(display, display.GetGlyph(letter, 60, outline)));
+        }
+        return glyphs;
+    };
+    const auto oneByOne = [&] {
+        // Only one display draws at a time.
+        SdlDisplay alone{Files, SdlDisplay::Target::Memory, 128, 128};
+        return each(alone);
+    }();
+    Screen.MakeGlyphs(letters, 60, 5);
+    EXPECT_EQ(each(Screen), oneByOne);
+}
+
+TEST(WorkersTest, EveryJobRunsOnceOnAThreadOfItsOwnNumber) {
+    Workers workers(3);
+    for (const std::size_t count : {1, 200, 7}) {
+        std::vector<std::atomic<int>> runs(count);
+        std::atomic<bool> numbered = true;
+        workers.Run(count, [&](std::size_t index, int thread) {
+            ++runs[index];
+            if (thread < 0 || thread >= workers.Threads()) numbered = false;
+        });
+        EXPECT_TRUE(std::ranges::all_of(runs, [](const std::atomic<int>& ran) { return ran == 1; })) << count;
+        EXPECT_TRUE(numbered);
+    }
 }
 
 TEST(BitmapTest, AGrownShapeIsCoveredAsFarAsItsFurthestReach) {
