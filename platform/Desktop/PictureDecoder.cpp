@@ -25,8 +25,9 @@ DecodedPicture DecodedPicture::From(std::string_view png, Making making) {
     DecodedPicture decoded{.Opaque = picture->Opaque()};
     auto& made = decoded.Levels;
     made.push_back(std::move(*picture));
-    const std::size_t count = making == Making::AllLevels ? LevelCount(made[0].Width, made[0].Height) : 1;
+    const std::size_t count = making == Making::FirstLevel ? 1 : LevelCount(made[0].Width, made[0].Height);
     while (made.size() < count) made.push_back(made.back().Halved());
+    if (making == Making::SmallerLevels) made[0] = {};
     if (!decoded.Opaque) std::ranges::for_each(made, &Bitmap::BleedColors);
     return decoded;
 }

@@ -15,7 +15,8 @@ namespace Platform {
 /// A PNG as a texture needs it: levels, each half the size of the one before, or the first alone. No levels if it
 /// can't be decoded.
 struct DecodedPicture {
-    enum class Making { AllLevels, FirstLevel };
+    /// The smaller levels alone are for a picture whose first level the driver has already: that one is left empty.
+    enum class Making { AllLevels, FirstLevel, SmallerLevels };
 
     std::vector<Bitmap> Levels;
     bool Opaque = false;

@@ -249,7 +249,7 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
     if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Arrived.valid() &&
         !entry.Png.empty()) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
-        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::AllLevels);
+        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::SmallerLevels);
     }
     while (level > 0 && !entry.Levels[level]) --level;
     return entry.Levels[level].get();

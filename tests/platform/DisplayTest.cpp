@@ -210,6 +210,19 @@ TEST_F(DisplayTest, PicturesDecodeInTheBackgroundInAnyOrderAndMayBeAbandoned) {
     for (auto& picture : pictures) picture = decoder.Decode(png, DecodedPicture::Making::AllLevels);
     EXPECT_EQ(pictures.back().get().Levels.at(1).Width * 2, pictures.front().get().Levels.at(0).Width);
     EXPECT_TRUE(decoder.Decode("not a picture", DecodedPicture::Making::FirstLevel).get().Levels.empty());
+
+    // For a picture whose first level is with the driver already, that one is not kept, but the others are the same.
+    const DecodedPicture all = DecodedPicture::From(png);
+    const DecodedPicture smaller = DecodedPicture::From(png, DecodedPicture::Making::SmallerLevels);
+    ASSERT_EQ(smaller.Levels.size(), all.Levels.size());
+    EXPECT_TRUE(smaller.Levels[0].Pixels.empty());
+    for (std::size_t level = 1; level < all.Levels.size(); ++level) {
+        const auto bytes = [&](const DecodedPicture& picture) {
+            const Bitmap& bitmap = picture.Levels[level];
+            return std::string_view(reinterpret_cast<const char*>(bitmap.Pixels.data()), bitmap.Pixels.size() * 4);
+        };
+        EXPECT_EQ(bytes(smaller), bytes(all)) << level;
+    }
 }
 
 TEST_F(DisplayTest, GlyphsStandOnTheBaselineAndOutlinesAreFilled) {
