@@ -19,7 +19,8 @@ constexpr long DecodedAheadPixels = 2'000'000;  // decoded or being decoded, bef
 constexpr long LargePixels = 1'000'000;
 constexpr long LeastTexturePixels = 16'384;  // what making a texture costs, in pixels handed over
 constexpr int PageSize = 1024;
-constexpr int PageGap = 2;  // keeps neighbours out of each other's filtering
+constexpr int PageGap = 2;         // keeps neighbours out of each other's filtering
+constexpr long SmallFrames = 120;  // drawn small for this long, a picture lets its first level go
 
 /// Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back. Blocks
 /// with pages of their own give them back at once, but cost the software renderer, whose buffers come and go every
@@ -134,8 +135,10 @@ bool TextureStore::IsOpaque(TextureId texture) {
 bool TextureStore::IsLoaded(TextureId texture) {
     const Entry* entry = Find(texture);
     // A picture that could not be loaded is not waited for either. One that has just been handed over counts from the
-    // next frame, so that the first frame that shows it whole is not also the one that hands over its last rows.
-    return !m_decoder || !entry || (entry->Levels[0] && entry->ArrivedIn < m_frame) || entry->Png.empty();
+    // next frame, so that the first frame that shows it whole is not also the one that hands over its last rows. One
+    // that has smaller levels has been loaded before, and can stand in with those while its first comes back.
+    return !m_decoder || !entry || (entry->Levels[0] && entry->ArrivedIn < m_frame) || HasSmaller(*entry) ||
+           entry->Png.empty();
 }
 
 void TextureStore::Want(TextureId texture) {
@@ -144,6 +147,8 @@ void TextureStore::Want(TextureId texture) {
     if (entry->Queued) {
         m_queue.push_front(texture);
         DecodeAhead();
+    } else if (DrawnSmall(*entry) && !entry->Decoding.valid() && !entry->Arrived.valid()) {
+        entry->Decoding = m_decoder->Decode(entry->Png, DecodedPicture::Making::FirstLevel);
     }
     const bool decoded =
         entry->Decoding.valid() && entry->Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -156,6 +161,11 @@ void TextureStore::BeginFrame() {
     if (!m_decoder) UnloadUndrawn();
     long budget = UploadPixelsPerFrame;
     for (Entry& entry : m_entries) {
+        // What only small copies of a picture have shown for a while does without its largest, until drawn large.
+        if (m_decoder && entry.Drawn && m_frame - entry.LargeIn > SmallFrames && HasSmaller(entry) &&
+            !entry.Decoding.valid() && !entry.Arrived.valid()) {
+            entry.Levels[0].reset();
+        }
         entry.Drawn = false;
         if (budget <= 0) continue;
         const bool decoded =
@@ -196,6 +206,7 @@ void TextureStore::Draw(TextureId texture, std::span<const Vertex> vertices) {
 
     while (!vertices.empty()) {
         const std::size_t level = LevelFor(*entry, &vertices[0]);
+        if (level == 0) entry->LargeIn = m_frame;
         std::size_t count = 3;
         while (count < vertices.size() && LevelFor(*entry, &vertices[count]) == level) count += 3;
         if (SDL_Texture* loaded = Loaded(*entry, level)) Submit(loaded, entry->Opaque == true, vertices.first(count));
@@ -238,11 +249,25 @@ SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     return entry.Levels[level].get();
 }
 
+bool TextureStore::HasSmaller(const Entry& entry) {
+    return entry.Levels.size() > 1 && std::any_of(entry.Levels.begin() + 1, entry.Levels.end(),
+                                                  [](const Sdl::Texture& level) { return bool(level); });
+}
+
+bool TextureStore::DrawnSmall(const Entry& entry) {
+    return !entry.Levels.empty() && !entry.Levels[0] && HasSmaller(entry);
+}
+
 SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
     // Most pictures are never drawn small: their smaller levels wait until one is.
     if (std::exchange(entry.Queued, false))
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    if (!entry.Levels[0] && (entry.Arrived.valid() || entry.Decoding.valid())) {
+    const bool small = DrawnSmall(entry);
+    if (small && level == 0 && !entry.Decoding.valid() && !entry.Arrived.valid()) {
+        // Drawn large again: its smaller levels stand in while the first is decoded and handed over again.
+        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
+    }
+    if (!entry.Levels[0] && !small && (entry.Arrived.valid() || entry.Decoding.valid())) {
         if (!entry.Arrived.valid()) entry.Arrived = std::exchange(entry.Decoding, {});
         LoadSome(entry, std::numeric_limits<long>::max());
     }
@@ -251,8 +276,13 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
         // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
         entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::SmallerLevels);
     }
-    while (level > 0 && !entry.Levels[level]) --level;
-    return entry.Levels[level].get();
+    for (std::size_t larger = level + 1; larger-- > 0;) {
+        if (entry.Levels[larger]) return entry.Levels[larger].get();
+    }
+    for (std::size_t smaller = level + 1; smaller < entry.Levels.size(); ++smaller) {
+        if (entry.Levels[smaller]) return entry.Levels[smaller].get();
+    }
+    return nullptr;
 }
 
 void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only) const {

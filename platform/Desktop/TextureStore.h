@@ -48,6 +48,7 @@ private:
         int RowsIn = 0;
         std::vector<Sdl::Texture> Levels;  // none where it is not loaded; empty for a free id
         long ArrivedIn = 0;                // ahead: the frame that handed over the last rows of its first level
+        long LargeIn = 0;                  // ahead: the last frame that drew it from its first level
         bool Queued = false;               // ahead: waiting for its turn to be decoded
         bool Drawn = false;                // since the frame began
     };
@@ -61,11 +62,14 @@ private:
     /// Draws one triangle of each kind, and waits until the driver has drawn them.
     void Warm() const;
     static std::size_t LevelFor(const Entry& entry, const Vertex* triangle);
+    static bool HasSmaller(const Entry& entry);
+    /// Whether it has let its first level go, and is drawn from the smaller ones.
+    static bool DrawnSmall(const Entry& entry);
     /// None for plain white.
     Entry* Find(TextureId texture);
     /// None if it can't be loaded.
     SDL_Texture* Loaded(Entry& entry, std::size_t level);
-    /// May give a larger level, while the one asked for is being made.
+    /// May give another level, while the one asked for is being made.
     SDL_Texture* LoadedAhead(Entry& entry, std::size_t level);
     /// Loads one level, or all.
     void Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only = {}) const;

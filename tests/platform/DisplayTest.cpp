@@ -108,6 +108,21 @@ TEST_F(DisplayTest, LoadingAheadMakesSmallerLevelsOnlyForAPictureDrawnSmallAndGi
     EXPECT_NEAR(shown.second.second, 128, 8);
     EXPECT_EQ(shown.first, first.first);
 
+    // Drawn small for a few seconds, it lets its largest level go. Drawn large again, it is never missing: its smaller
+    // levels stand in until the largest is back.
+    for (int frame = 0; frame < 300; ++frame) show();
+    const auto showLarge = [&] {
+        ahead.BeginFrame(Black);
+        Quad(small, {0, 0}, {128, 128, {}, 128 / 280.0f, 128 / 280.0f}, &ahead);  // at its own size
+        return Range(Finish(&ahead), ahead.Bounds());
+    };
+    const auto standIn = showLarge();
+    EXPECT_NEAR(standIn.first, 128, 32) << "grey, from a smaller level";
+    EXPECT_NEAR(standIn.second, 128, 32);
+    auto sharp = standIn;
+    for (int frame = 0; frame < 10'000 && sharp.second - sharp.first < 200; ++frame) sharp = showLarge();
+    EXPECT_EQ(sharp, std::pair(0, 255));
+
     ahead.DestroyTexture(small);
     const TextureId white = Paint(
         4, [](int, int) { return WhitePixel; }, &ahead);
