@@ -24,10 +24,13 @@ constexpr long SmallFrames = 120;  // drawn small for this long, a picture lets 
 
 /// Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back. Blocks
 /// with pages of their own give them back at once, but cost the software renderer, whose buffers come and go every
-/// frame, half its speed: so only while pictures are being decoded.
+/// frame, half its speed: so only while pictures are being decoded. Nor may it give back the top of its heap whenever a
+/// picture that lay there is freed, for the same buffers would then come back page by page in every frame: the store
+/// gives back what is free itself, once the pictures asked for are in.
 void KeepLargeBlocks(bool keep) {
 #ifdef __GLIBC__
     static std::optional<bool> kept;
+    if (!kept) mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     if (std::exchange(kept, keep) != keep) mallopt(M_MMAP_THRESHOLD, keep ? 512 * 1024 : 64 * 1024);
 #else
     (void)keep;
@@ -162,7 +165,7 @@ void TextureStore::BeginFrame() {
     long budget = UploadPixelsPerFrame;
     for (Entry& entry : m_entries) {
         // What only small copies of a picture have shown for a while does without its largest, until drawn large.
-        if (m_decoder && entry.Drawn && m_frame - entry.LargeIn > SmallFrames && HasSmaller(entry) &&
+        if (m_decoder && entry.Drawn && entry.Levels[0] && m_frame - entry.LargeIn > SmallFrames && HasSmaller(entry) &&
             !entry.Decoding.valid() && !entry.Arrived.valid()) {
             entry.Levels[0].reset();
         }
