@@ -185,6 +185,9 @@ SqlitePreferences::SqlitePreferences(const DataFolder& folder) : m_path(folder.F
     // commit tries again and says why.
     try {
         m_database = Database::OpenForWriting(m_path);
+        NoteFiles();
+        // Deleted while it was being made: the first commit says so, as it does of a file deleted later.
+        if (m_file.Missing) m_file = {.Seen = true};
     } catch (const Failure&) {
         m_database.reset();
     }
@@ -207,8 +210,7 @@ void SqlitePreferences::Commit() {
         m_changed.clear();
         m_rewrite = false;
         m_failing = false;
-        m_file = Sighting::Of(m_path);
-        m_log = Sighting::Of(m_path + "-wal");
+        NoteFiles();
         ++m_commitCount;
     } catch (const Failure& failure) {
         // What the file holds now is unknown, and so is whether it is still ours: the next commit writes everything.
@@ -254,6 +256,11 @@ bool SqlitePreferences::SetAside(std::string_view reason, std::string_view kind)
                    m_path, reason, aside);
     }
     return true;
+}
+
+void SqlitePreferences::NoteFiles() {
+    m_file = Sighting::Of(m_path);
+    m_log = Sighting::Of(m_path + "-wal");
 }
 
 void SqlitePreferences::StartAfresh() {

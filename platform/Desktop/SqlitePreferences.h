@@ -15,7 +15,7 @@ class DataFolder;
 ///
 /// A damaged file is renamed to "prefs.db.damaged-N", with an error line. A commit that fails is logged once, and its
 /// changes go with the next one. Each commit looks whether another program has deleted, replaced, cut short or written
-/// the file or its log since the store last read or wrote it; if so, it says so and writes everything anew.
+/// the file or its log since the store last read, made or wrote it; if so, it says so and writes everything anew.
 class SqlitePreferences final : public Preferences {
 public:
     /// Throws `std::runtime_error` when a saved game that is there can't be read now: a new game would later be
@@ -66,6 +66,8 @@ private:
     bool SetAside(std::string_view reason, std::string_view kind = "damaged");
     /// Lets go of the file without writing into it, so that the next commit writes everything anew.
     void StartAfresh();
+    /// From a file that the store has just made or written, what another program's change would alter.
+    void NoteFiles();
     void NoticeChangesFromOutside();
 
     std::string m_path;
@@ -73,7 +75,7 @@ private:
     std::set<std::string> m_changed;
     bool m_rewrite = false;                // the next commit replaces the whole table
     std::unique_ptr<Database> m_database;  // from the first commit, or a new file from the start, until one fails
-    Sighting m_file, m_log;                // as the last read or commit left them
+    Sighting m_file, m_log;                // as the last read, commit or the making of the file left them
     int m_commitCount = 0;
     bool m_failing = false;
 };

@@ -135,11 +135,21 @@ TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {
         const char* Said;
         const char* KeptAs = nullptr;  // what the file that was there is renamed to
         bool BeforeWriting = false;
+        bool Made = false;  // a new player's: the game made the file at its start, and had written nothing yet
     };
     const std::string replacement = "another program's file";
     const Case cases[] = {
         {"deleted", [](auto& file) { fs::remove(file); }, "was deleted"},
         {"deleted before the game wrote", [](auto& file) { fs::remove(file); }, "was deleted", nullptr, true},
+        {"made, then deleted", [](auto& file) { fs::remove(file); }, "was deleted", nullptr, true, true},
+        {"made, then cut short", [](auto& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "is damaged",
+         "damaged-1", true, true},
+        {"made, then replaced",
+         [&](auto& file) {
+             WriteFile(file + ".new", replacement);
+             fs::rename(file + ".new", file);
+         },
+         "was replaced", "replaced-1", true, true},
         {"cut short", [](auto& file) { fs::resize_file(file, fs::file_size(file) / 2); }, "is damaged", "damaged-1"},
         {"written over in place",
          [](auto& file) {
@@ -164,15 +174,19 @@ TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {
             SCOPED_TRACE(fmt::format("{}, then {}", pull.Name, killed ? "killed" : "closed"));
             const DataFolder folder(fmt::format("{}/{} {}", Home.Path(), pull.Name, killed));
             const std::string file = folder.File("prefs.db");
-            {
-                SqlitePreferences prefs(folder);
+            const auto play = [](SqlitePreferences& prefs) {
                 prefs.SetInt("coins", 5);
                 prefs.SetInt("spent", 1);
                 prefs.SetString("garage", std::string(20'000, 'g'));
+            };
+            if (!pull.Made) {
+                SqlitePreferences prefs(folder);
+                play(prefs);
                 prefs.Commit();
             }
             const int status = InChildProcess([&] {
                 auto* prefs = new SqlitePreferences(folder);  // a killed game has no destructors run
+                if (pull.Made) play(*prefs);
                 if (pull.BeforeWriting) pull.Pull(file);
                 prefs->Delete("spent");  // only in the log, which a stale file must not bring back
                 prefs->SetInt("gems", 1);
@@ -194,7 +208,7 @@ TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {
             if (pull.KeptAs) {
                 EXPECT_TRUE(fs::exists(fmt::format("{}.{}", file, pull.KeptAs)));
             }
-            if (pull.Name == std::string_view("replaced")) {
+            if (pull.KeptAs && pull.KeptAs == std::string_view("replaced-1")) {
                 EXPECT_EQ(ReadFile(file + ".replaced-1"), replacement);
             }
         }
