@@ -229,11 +229,12 @@ void LootBoxController::RemoveBoxFromSlot(int slotNum) {
 
 void LootBoxController::UpdateBoxTimer(FLootBox& box) {
     const DateTime now = DateTime::UtcNow();
-    // A clock set back by hours or days holds the box at its full opening time meanwhile.
-    const bool restarted = box.TimeLabel - now > DateTime::FarAheadSeconds;
+    // The clock went back past the start. Waiting for it to get there again would show a time left that stands still
+    // and could be longer than the opening time.
+    const bool restarted = box.TimeLabel > now;
     if (restarted) {
-        Log::Warning("The {} box began opening at {}, which the clock is far from reaching; it starts again now.",
-                     box.UID, box.TimeLabel.ToString(DateTime::SecondsFormat));
+        Log::Warning("The {} box began opening at {}, which the clock has not reached; it starts again now.", box.UID,
+                     box.TimeLabel.ToString(DateTime::SecondsFormat));
         box.TimeLabel = now;
     }
     box.OpenConditions.Amount = RoundToInt(float(now - box.TimeLabel));

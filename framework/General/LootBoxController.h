@@ -49,7 +49,8 @@ public:
     void OpenBox(const FLootBox& boxToOpen, int amount);
     void RemoveBoxFromSlot(int slotNum);
 
-    /// Brings the box's elapsed seconds up to date, and makes it ready when its time is up.
+    /// Brings the box's elapsed seconds up to date, and makes it ready when its time is up. A box whose start the
+    /// clock has not reached starts again now.
     void UpdateBoxTimer(FLootBox& box);
     /// Raises `EventOnUpdate`, and saves.
     void UpdateEvent();

@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view MinutesFormat = "MM/dd/yyyy HH:mm";
     static constexpr std::string_view SecondsFormat = "MM/dd/yyyy HH:mm:ss";
     /// A stored time further ahead of the clock than this was made while the clock was wrong: what waits for it would
-    /// wait for years. One that a clock set back by hours or days left is waited for.
+    /// wait for years. A count of days waits for one that a clock set back by hours or days left.
     static constexpr double FarAheadSeconds = 30 * 24 * 3600.0;
 
     DateTime() = default;

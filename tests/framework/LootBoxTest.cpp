@@ -6,6 +6,7 @@ namespace NoxPlugin {
 namespace {
 
 using EState = FLootBox::EState;
+using ::testing::HasSubstr;
 
 /// Two free slots and a supply slot; one box may be opening at a time.
 class LootBoxTest : public EngineTest {
@@ -57,14 +58,14 @@ TEST_F(LootBoxTest, TimersFollowTheWallClockWhileTicking) {
     Boxes->StartOpen(Boxes->AddBox("COMMON"));
     Device->SkipWallClock(-100);
     Run(1.2);
-    EXPECT_EQ(Slot(0), Progress(EState::OPENING, -99));
+    EXPECT_EQ(Slot(0), Progress(EState::OPENING, 0)) << "a start that the clock has not reached is made afresh";
 
     Boxes->ToggleTickRoutine(false);
     Device->SkipWallClock(200);
     Run(1.2);
     EXPECT_EQ(Slot(0).first, EState::OPENING);
     Boxes->ToggleTickRoutine(true);
-    EXPECT_EQ(Slot(0), Progress(EState::READY_TO_OPEN, 102));
+    EXPECT_EQ(Slot(0), Progress(EState::READY_TO_OPEN, 201));
 
     Launch(-1000);
     EXPECT_EQ(Slot(0).first, EState::READY_TO_OPEN) << "a ready box stays ready";
@@ -123,7 +124,7 @@ TEST_F(LootBoxTest, AbsurdStoredDatesDoNoHarm) {
     Boxes->SpeedUp(0, INT32_MAX);
     Boxes->SpeedUp(1, INT32_MIN);
     EXPECT_EQ(Slot(0), Progress(EState::READY_TO_OPEN, INT32_MAX));
-    EXPECT_EQ(Slot(1), Progress(EState::OPENING, 0)) << "a start far ahead of the clock is made afresh";
+    EXPECT_EQ(Slot(1), Progress(EState::OPENING, 0)) << "a start ahead of the clock is made afresh";
     EXPECT_EQ(Slot(SupplySlot), Progress(EState::OPENING, 0));
 }
 
@@ -161,27 +162,100 @@ TEST_F(LootBoxTest, AStoredBoxGivesNoMoreThanTheCatalogueHas) {
     }
 }
 
-TEST_F(LootBoxTest, TheTimeLeftIsNeverMoreThanTheOpeningTime) {
-    constexpr double Day = 24 * 3600;
-    // Seconds by which the clock stood ahead when the box began opening, and those until it opens once the clock is
-    // back.
-    const std::pair<double, int> cases[] = {
-        {3600, 3660},   {3 * Day, int(3 * Day) + 60},             // as ever: the box waits for the clock
-        {40 * Day, 60}, {20 * 365 * Day, 60},         {2e9, 60},  // a clock that far off opens the box in its own time
+TEST_F(LootBoxTest, ABoxWhoseStartTheClockGoesBackPastStartsAgainNow) {
+    constexpr double Hour = 3600, Day = 24 * Hour;
+    struct Case {
+        const char* Name;
+        double Back;                             // seconds by which the clock goes back after `Prepare`
+        int Left;                                // seconds until the box opens, from then on
+        std::function<int()> Prepare = nullptr;  // gives the slot; by default a box that has just begun opening
+        bool Restarts = true;
     };
-    for (const auto& [ahead, opensIn] : cases) {
-        SCOPED_TRACE(ahead);
-        Device->SkipWallClock(ahead);
-        Boxes->StartOpen(Boxes->AddBox("COMMON"));
-        Launch(-ahead);
-        const FLootBox& box = *Boxes->GetMyBox(0);
-        EXPECT_EQ(box.SecondsLeft(), 60);
-        Launch(opensIn - 1);
-        EXPECT_EQ(Slot(0).first, EState::OPENING);
-        EXPECT_EQ(Boxes->GetMyBox(0)->SecondsLeft(), 1);
-        Launch(1);
-        EXPECT_EQ(Slot(0).first, EState::READY_TO_OPEN);
-        Boxes->OpenSlot(0);
+    const auto common = [this] {
+        const int slot = Boxes->AddBox("COMMON");
+        Boxes->StartOpen(slot);
+        return slot;
+    };
+    const Case cases[] = {
+        {"back a second", 1, 60},
+        {"back an hour", Hour, 60},
+        {"back a day", Day, 60},
+        {"back 29 days", 29 * Day, 60},
+        {"back 31 days", 31 * Day, 60},
+        {"back a year", 365 * Day, 60},
+        {"back 63 years", 2e9, 60},
+        {"begun a day ahead, then back", Day, 60,
+         [&] {
+             Device->SkipWallClock(Day);
+             return common();
+         }},
+        {"a day ahead while opening, then back", Day, 0,
+         [&] {
+             const int slot = common();
+             Launch(Day);
+             return slot;
+         },
+         false},
+        {"a supply box", Hour, 600,
+         [&] {
+             Boxes->OpenSlot(SupplySlot);
+             return SupplySlot;
+         }},
+        {"sped up, then back past its start", Hour, 60,
+         [&] {
+             const int slot = common();
+             Boxes->SpeedUp(slot, 30);
+             return slot;
+         }},
+        {"sped up, then back less than that", 10, 40,
+         [&] {
+             const int slot = common();
+             Boxes->SpeedUp(slot, 30);
+             return slot;
+         },
+         false},
+    };
+    for (const Case& change : cases) {
+        for (const bool closed : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", change.Name, closed ? "while the game is closed" : "during a fight"));
+            Prefs().Delete("LootBoxesKey_cr");
+            Launch();
+            const int slot = change.Prepare ? change.Prepare() : common();
+            const int opening = Boxes->GetMyBox(slot)->OpenConditions.MaxAmount;
+            Logged.Warnings.clear();
+            if (closed) {
+                Launch(-change.Back);
+            } else {
+                Boxes->ToggleTickRoutine(false);
+                Device->SkipWallClock(-change.Back);
+                Boxes->ToggleTickRoutine(true);
+            }
+            EXPECT_EQ(Logged.Warnings.size(), change.Restarts ? 1u : 0u);
+            EXPECT_THAT(Logged.Warnings, ::testing::Each(HasSubstr("starts again now")));
+
+            // It counts down once a second, from no more than its opening time.
+            std::vector<int> left{Boxes->GetMyBox(slot)->SecondsLeft()}, expected{change.Left};
+            Run(0.5);  // halfway between two looks at the timers
+            for (int second = 1; second <= 3; ++second) {
+                Run(1);
+                left.push_back(Boxes->GetMyBox(slot)->SecondsLeft());
+                expected.push_back(std::max(change.Left - second, 0));
+            }
+            EXPECT_EQ(left, expected);
+            EXPECT_LE(change.Left, opening);
+
+            const int shown = expected.back();
+            if (shown > 0) {
+                Launch(shown - 1.5);
+                EXPECT_EQ(Slot(slot).first, EState::OPENING);
+                Launch(1);
+            }
+            EXPECT_EQ(Slot(slot).first, EState::READY_TO_OPEN);
+            int opened = 0;
+            Boxes->EventOnLootBoxOpenReward.Subscribe(this, [&](const FLootBox&, int, const auto&) { ++opened; });
+            Boxes->OpenSlot(slot);
+            EXPECT_EQ(opened, 1);
+        }
     }
 }
 

@@ -172,7 +172,9 @@ bool Auditor::CheckRewards(const Books& before, const Books& now) {
         if (!before.Slots[slot].empty()) due("box from a slot", box(before.Slots[slot]));
         if (!now.Slots[slot].empty()) Add(boxesWon, now.Slots[slot], 1);
     }
-    if (now.SupplyStart != before.SupplyStart && !now.SupplyReady) due("supply box", box("SUPPLY"));
+    // A supply box starts again when it is opened, and while it opens, when the clock goes back past its start.
+    const bool clockWentBack = !before.SupplyReady && before.SupplyStart > DateTime::UtcNow() - DateTime();
+    if (now.SupplyStart != before.SupplyStart && !now.SupplyReady && !clockWentBack) due("supply box", box("SUPPLY"));
 
     EXPECT_GE(now.RoadClaimed, before.RoadClaimed);
     for (int level = before.RoadClaimed + 1; level <= now.RoadClaimed; ++level) {
