@@ -21,10 +21,10 @@ public:
     virtual void SetString(std::string_view key, std::string value) = 0;
     virtual void Delete(std::string_view key) = 0;
 
-    /// Copies the text under `key`, as it stands, into a file of its own in the data folder, so that a value the game
-    /// can't read outlives the save that replaces it. The same text kept before is not kept twice. Gives the file's
-    /// path; empty when there is no text or the file can't be written.
-    virtual std::string KeepAside(std::string_view key) const = 0;
+    /// For a value that the game can't read: copies the text under `key`, as it stands, into a file of its own in the
+    /// data folder, so that it outlives the save that replaces it, and says so in one error line that begins with
+    /// `said` and names the file. The same text kept before is not kept twice.
+    virtual void KeepAside(std::string_view key, std::string_view said) const = 0;
 
     /// Stores every change since the last commit, or none of them. The engine calls it at the end of each frame.
     virtual void Commit() = 0;

@@ -92,9 +92,9 @@ void LootBoxController::BoundStoredBox(int slotNum) {
     const int longest = std::ranges::max(
         catalogue | std::views::transform([](const FLootBox& entry) { return entry.OpenConditions.MaxAmount; }));
     const std::string place = fmt::format("Slots[{}]", slotNum);
-    box->RewardAmount = Persistence::Bounded(SaveFileKey, place + ".RewardAmount", box->RewardAmount, 0, most);
+    box->RewardAmount = Persistence::ClampStored(SaveFileKey, place + ".RewardAmount", box->RewardAmount, 0, most);
     int& opening = box->OpenConditions.MaxAmount;
-    opening = Persistence::Bounded(SaveFileKey, place + ".OpenConditions.MaxAmount", opening, 0, longest);
+    opening = Persistence::ClampStored(SaveFileKey, place + ".OpenConditions.MaxAmount", opening, 0, longest);
 }
 
 std::shared_ptr<FLootBox> LootBoxController::CopyFromCatalogue(std::string_view uid) const {

@@ -77,18 +77,16 @@ std::optional<std::string> GetEncryptedJson(std::string_view key) {
     return json;
 }
 
-void KeepDamaged(std::string_view key, std::string_view problem) {
+void KeepAside(std::string_view key, std::string_view problem) {
     const std::string stored = Prefs().GetString(key).empty() ? EncryptedKey(key) : std::string(key);
-    const std::string aside = Prefs().KeepAside(stored);
-    if (aside.empty()) return Log::Error("{}: {}. Its stored text could not be kept aside.", key, problem);
-    Log::Error("{}: {}. Its stored text is kept as {}.", key, problem, aside);
+    Prefs().KeepAside(stored, fmt::format("{}: {}", key, problem));
 }
 
-int Bounded(std::string_view key, std::string_view member, int value, int lowest, int highest) {
-    const int bounded = std::clamp(value, lowest, std::max(lowest, highest));
-    if (bounded != value)
-        Log::Error("{}: {} is {}, which the game never stores; it is taken as {}.", key, member, value, bounded);
-    return bounded;
+int ClampStored(std::string_view key, std::string_view member, int value, int lowest, int highest) {
+    const int clamped = std::clamp(value, lowest, std::max(lowest, highest));
+    if (clamped != value)
+        Log::Error("{}: {} is {}, which the game never stores; it is taken as {}.", key, member, value, clamped);
+    return clamped;
 }
 
 int Lang() {

@@ -19,27 +19,27 @@ std::optional<std::string> GetEncryptedJson(std::string_view key, std::string& p
 /// The same, with the problem as an error line.
 std::optional<std::string> GetEncryptedJson(std::string_view key);
 
-/// For a stored record that can't be used: keeps its text aside before a save can write over it, and says so in one
-/// error line that gives the problem and where the text is kept.
-void KeepDamaged(std::string_view key, std::string_view problem);
+/// For a stored record that can't be used: keeps its text aside before a save can write over it (see
+/// `Preferences::KeepAside`), with an error line that gives the record and the problem.
+void KeepAside(std::string_view key, std::string_view problem);
 
-/// A number read from a record, within what the game could have stored; outside that, the nearest such number, with an
-/// error line that names the record and the member.
-int Bounded(std::string_view key, std::string_view member, int value, int lowest, int highest);
+/// A number read from a record, clamped to what the game could have stored; one outside that becomes the nearest such
+/// number, with an error line that names the record and the member.
+int ClampStored(std::string_view key, std::string_view member, int value, int lowest, int highest);
 
 template <class T>
 void SaveEncrypted(std::string_view key, const T& data) {
     SaveEncryptedJson(key, ToJson(data));
 }
 
-/// None for a missing record, and for a damaged one, which is kept aside (see `KeepDamaged`).
+/// None for a missing record, and for a damaged one, which is kept aside (see `KeepAside`).
 template <class T>
 std::optional<T> GetEncrypted(std::string_view key) {
     std::string problem;
     const std::optional<std::string> json = GetEncryptedJson(key, problem);
     std::optional<T> value = json ? FromJson<T>(*json, problem) : std::nullopt;
     // The game never stores a null, so one is as unreadable as any other damage.
-    if (!value && (json || !problem.empty())) KeepDamaged(key, problem.empty() ? "it holds null" : problem);
+    if (!value && (json || !problem.empty())) KeepAside(key, problem.empty() ? "it holds null" : problem);
     return value;
 }
 

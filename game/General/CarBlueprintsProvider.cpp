@@ -44,9 +44,9 @@ void CarBlueprintsProvider::BeginPlay() {
     Data = Persistence::GetEncrypted(SaveKey, FCarBlueprintsSaveData());
     // The game keeps the last few winning cars, and never changes how many.
     Data.MaxAmount =
-        Persistence::Bounded(SaveKey, "MaxAmount", Data.MaxAmount, 1, FCarBlueprintsSaveData::DefaultMaxAmount);
-    const int kept = Persistence::Bounded(SaveKey, "the length of UsersCarHistory", int(Data.UsersCarHistory.size()), 0,
-                                          Data.MaxAmount);
+        Persistence::ClampStored(SaveKey, "MaxAmount", Data.MaxAmount, 1, FCarBlueprintsSaveData::DefaultMaxAmount);
+    const int kept = Persistence::ClampStored(SaveKey, "the length of UsersCarHistory",
+                                              int(Data.UsersCarHistory.size()), 0, Data.MaxAmount);
     Data.UsersCarHistory.resize(std::size_t(kept));
 }
 

@@ -41,9 +41,9 @@ std::shared_ptr<FUserData> User::LoadData() {
     // The pilot is never spent, so an empty inventory is a missing one.
     const bool noInventory = !stored->Inv || stored->Inv->All().empty();
     if (noCar || noInventory) {
-        Persistence::KeepDamaged(key, noCar && noInventory ? "it has neither a car nor an inventory"
-                                      : noCar              ? "it has no car"
-                                                           : "it has no inventory");
+        Persistence::KeepAside(key, noCar && noInventory ? "it has neither a car nor an inventory"
+                                    : noCar              ? "it has no car"
+                                                         : "it has no inventory");
     }
 
     if (noCar) car = StartingCar();

@@ -39,6 +39,19 @@ bool MustReadAsItStands(const fs::path& path) {
     return !writable && !fs::exists(path.string() + "-wal");
 }
 
+/// The first of "BASE.KIND-1", "BASE.KIND-2"... that is free, or that holds `text` already. Empty when the folder
+/// can't be looked at.
+std::string AsideName(std::string_view base, std::string_view kind, const std::string* text = nullptr) {
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.{}-{}", base, kind, number);
+        std::error_code error;
+        if (!fs::exists(aside, error)) return error ? "" : aside;
+        if (!text) continue;
+        std::ifstream kept(aside, std::ios::binary);
+        if (std::string(std::istreambuf_iterator<char>(kept), {}) == *text) return aside;
+    }
+}
+
 std::string FileUri(std::string_view path) {
     std::string uri = "file:";
     for (const unsigned char byte : path) uri += fmt::format("%{:02X}", byte);
@@ -216,7 +229,7 @@ void SqlitePreferences::Commit() {
         // What the file holds now is unknown, and so is whether it is still ours: the next commit writes everything.
         StartAfresh();
         if (std::exchange(m_failing, true)) return;
-        if (failure.Damaged() && SetAside(failure.Message)) return Commit();
+        if (failure.Damaged() && KeepFileAside(failure.Message)) return Commit();
         Log::Error("Cannot save to {}: {}. The game will keep trying.", m_path, failure.Message);
     }
 }
@@ -233,18 +246,16 @@ void SqlitePreferences::Load() {
         m_values = Database::ReadAll(m_path);
         m_file = Sighting::Of(m_path);
     } catch (const Failure& failure) {
-        if (failure.Damaged() && SetAside(failure.Message)) return;
+        if (failure.Damaged() && KeepFileAside(failure.Message)) return;
         throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}.", m_path, failure.Message));
     }
 }
 
-bool SqlitePreferences::SetAside(std::string_view reason, std::string_view kind) {
-    std::error_code error;
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.{}-{}", m_path, kind, number);
-    }
+bool SqlitePreferences::KeepFileAside(std::string_view reason, std::string_view kind) {
+    const std::string aside = AsideName(m_path, kind);
     StartAfresh();
+    std::error_code error;
+    if (aside.empty()) return false;
     fs::rename(m_path, aside, error);
     if (error) return false;
     for (const char* companion : {"-wal", "-shm"}) fs::rename(m_path + companion, aside + companion, error);
@@ -293,9 +304,10 @@ void SqlitePreferences::NoticeChangesFromOutside() {
             // Our log goes with a damaged file, as it was, but not with another program's.
             const bool ours = log.Seen && log.Inode == m_log.Inode && log.Device == m_log.Device;
             if (what == "replaced" && ours) fs::remove(logPath, ignored);
-            const bool keptAside = what == "replaced"
-                                       ? SetAside(what, "replaced")
-                                       : SetAside(fmt::format("it was {} while the game ran, and is saved anew", what));
+            const bool keptAside =
+                what == "replaced"
+                    ? KeepFileAside(what, "replaced")
+                    : KeepFileAside(fmt::format("it was {} while the game ran, and is saved anew", what));
             if (!keptAside) {
                 Log::Error("The saved game {} was {} while the game ran, and can't be set aside. It is saved anew.",
                            m_path, what);
@@ -318,30 +330,26 @@ SqlitePreferences::Sighting SqlitePreferences::Sighting::Of(const std::string& p
             .Modified = seen.st_mtim.tv_sec * 1'000'000'000LL + seen.st_mtim.tv_nsec};
 }
 
-std::string SqlitePreferences::KeepAside(std::string_view key) const {
+void SqlitePreferences::KeepAside(std::string_view key, std::string_view said) const {
     const std::string text = GetString(key);
-    if (text.empty()) return {};
     std::string name(key);  // a key is any text, a file name is not
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
     }
-    const fs::path folder = fs::path(m_path).parent_path();
-    for (int number = 1;; ++number) {
-        const std::string aside = (folder / fmt::format("{}.damaged-{}", name, number)).string();
-        std::error_code error;
-        if (fs::exists(aside, error)) {
-            std::ifstream kept(aside, std::ios::binary);
-            if (std::string(std::istreambuf_iterator<char>(kept), {}) == text) return aside;
-            continue;
-        }
-        if (error) return {};
+    std::string aside =
+        text.empty() ? "" : AsideName((fs::path(m_path).parent_path() / name).string(), "damaged", &text);
+    std::error_code error;
+    if (!aside.empty() && !fs::exists(aside, error)) {
         std::ofstream file(aside, std::ios::binary | std::ios::trunc);
         file.write(text.data(), std::streamsize(text.size()));
         file.close();
-        if (file) return aside;
-        fs::remove(aside, error);  // a part of the text is no copy of it
-        return {};
+        if (!file) {
+            fs::remove(aside, error);  // a part of the text is no copy of it
+            aside.clear();
+        }
     }
+    if (aside.empty()) return Log::Error("{}. Its stored text could not be kept aside.", said);
+    Log::Error("{}. Its stored text is kept as {}.", said, aside);
 }
 
 }  // namespace Platform

@@ -36,7 +36,7 @@ public:
     void SetString(std::string_view key, std::string value) override { Set(key, std::move(value)); }
     void Delete(std::string_view key) override;
     /// As "KEY.damaged-N" beside "prefs.db".
-    std::string KeepAside(std::string_view key) const override;
+    void KeepAside(std::string_view key, std::string_view said) const override;
     void Commit() override;
 
 private:
@@ -62,8 +62,9 @@ private:
 
     void Set(std::string_view key, Value value);
     void Load();
-    /// Renames the damaged file, so that the next commit writes everything to a new one. False when it can't.
-    bool SetAside(std::string_view reason, std::string_view kind = "damaged");
+    /// Renames the damaged file to "prefs.db.KIND-N", so that the next commit writes everything to a new one. False
+    /// when it can't.
+    bool KeepFileAside(std::string_view reason, std::string_view kind = "damaged");
     /// Lets go of the file without writing into it, so that the next commit writes everything anew.
     void StartAfresh();
     /// From a file that the store has just made or written, what another program's change would alter.

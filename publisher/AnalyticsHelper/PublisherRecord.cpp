@@ -10,14 +10,12 @@ std::optional<std::string> ReadText(std::string_view key) {
     const std::string stored = Prefs().GetString(key);
     if (stored.empty()) return std::nullopt;
     std::optional<std::string> json = XOREncryption::Decrypt(stored, Key());
-    if (!json) ReportDamaged(key, "it can't be deciphered");
+    if (!json) KeepAside(key, "it can't be deciphered");
     return json;
 }
 
-void ReportDamaged(std::string_view key, std::string_view problem) {
-    const std::string aside = Prefs().KeepAside(key);
-    if (aside.empty()) return Log::Error("[Velmora] The record \"{}\" is damaged: {}", key, problem);
-    Log::Error("[Velmora] The record \"{}\" is damaged: {}. Its stored text is kept as {}.", key, problem, aside);
+void KeepAside(std::string_view key, std::string_view problem) {
+    Prefs().KeepAside(key, fmt::format("[Velmora] The record \"{}\" is damaged: {}", key, problem));
 }
 
 void WriteText(std::string_view key, std::string_view json) {

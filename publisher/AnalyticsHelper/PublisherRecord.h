@@ -26,8 +26,9 @@ std::string Key();
 std::optional<std::string> ReadText(std::string_view key);
 void WriteText(std::string_view key, std::string_view json);
 
-/// Keeps the stored text of a record that can't be used aside, before a write replaces it; one error line says where.
-void ReportDamaged(std::string_view key, std::string_view problem);
+/// Keeps the stored text of a record that can't be used aside, before a write replaces it (see
+/// `Preferences::KeepAside`), with an error line that gives the record and the problem.
+void KeepAside(std::string_view key, std::string_view problem);
 
 /// A damaged record is an error line, and reads as missing.
 template <class T>
@@ -36,7 +37,7 @@ std::optional<T> Read(std::string_view key) {
     if (!json) return std::nullopt;
     std::string problem;
     std::optional<T> record = FromJson<T>(*json, problem);
-    if (!record) ReportDamaged(key, problem.empty() ? "it holds null" : problem);
+    if (!record) KeepAside(key, problem.empty() ? "it holds null" : problem);
     return record;
 }
 

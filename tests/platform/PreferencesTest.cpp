@@ -128,6 +128,25 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAsItWas) {
     }
 }
 
+TEST_F(PreferencesTest, AValueKeptAsideIsCopiedOnceAndTheLineSaysWhere) {
+    SqlitePreferences prefs(Folder);
+    const std::string key = "a/b c_cr", kept = Folder.File("a_b_c_cr.damaged-");
+    const auto keep = [&] {
+        prefs.KeepAside(key, "The record is odd");
+        return Logged.TakeErrors();
+    };
+    EXPECT_THAT(keep(), ElementsAre("The record is odd. Its stored text could not be kept aside."));
+    prefs.SetString(key, std::string("first\0", 6));
+    const std::vector<std::string> first{fmt::format("The record is odd. Its stored text is kept as {}1.", kept)};
+    EXPECT_EQ(keep(), first);
+    EXPECT_EQ(keep(), first) << "the same text is kept once";
+    prefs.SetString(key, "second");
+    EXPECT_THAT(keep(), ElementsAre(HasSubstr("kept as " + kept + "2.")));
+    EXPECT_EQ(ReadFile(kept + "1"), std::string("first\0", 6));
+    EXPECT_EQ(ReadFile(kept + "2"), "second");
+    EXPECT_FALSE(prefs.Has("a_b_c_cr")) << "nothing is saved";
+}
+
 TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {
     struct Case {
         const char* Name;
