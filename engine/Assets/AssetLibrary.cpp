@@ -5,6 +5,8 @@
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Json.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/World.h"
 #include "platform/Display.h"
 #include "platform/System.h"
 
@@ -87,38 +89,58 @@ void AssetLibrary::CompleteLoads() {
 }
 
 AssetLibrary::~AssetLibrary() {
-    // Templates may hold pictures, which go first.
+    // Templates may hold pictures, which go first; then the pictures, while the list of those let go is still there.
     Templates.clear();
+    SpriteAddresses.clear();
+    Sprites.clear();
 }
 
 void AssetLibrary::UnloadUnheld(bool sceneLoaded) {
-    ++m_calls;
+    const double now = Time::Unscaled();
     std::erase_if(m_letGo, [&](const auto& letGo) {
         const auto& [sprite, at] = letGo;
         if (sprite->Holders() > 0) return true;  // held again: a later loss comes with a new entry
-        if (!sceneLoaded && m_calls - at < UnheldFrames) return false;
+        if (!sceneLoaded && now - at < UnheldSeconds - Time::Tolerance) return false;
         sprite->UnloadIfUnheld();
         return true;
     });
 }
 
 void AssetLibrary::LetGo(const Sprite& sprite) {
-    m_letGo.emplace_back(&sprite, m_calls);
+    // The world goes before the library, and what it held with it.
+    if (World::Running()) m_letGo.emplace_back(&sprite, Time::Unscaled());
+}
+
+void AssetLibrary::Forget(const Sprite& sprite) {
+    if (sprite.Holders() > 0) Log::Error("The picture {} goes while {} hold it.", sprite.Name, sprite.Holders());
+    std::erase_if(m_letGo, [&](const auto& letGo) { return letGo.first == &sprite; });
+    // At the end of the run, the display goes with the device.
+    if (sprite.m_display.Texture.value_or(0) != 0 && World::Running()) {
+        GetDevice().GetDisplay().DestroyTexture(*sprite.m_display.Texture);
+    }
+}
+
+Sprite::~Sprite() {
+    if (AssetLibrary::Running()) AssetLibrary::Get().Forget(*this);
 }
 
 void Sprite::Hold() const {
     // Where pictures are loaded as they are drawn, asking for this one now would gain nothing.
-    if (m_holders++ == 0 && !m_texture && AssetLibrary::Running() && GetDevice().GetDisplay().LoadsAhead()) Texture();
+    if (m_display.Holders++ == 0 && !m_display.Texture && AssetLibrary::Running() &&
+        GetDevice().GetDisplay().LoadsAhead()) {
+        Texture();
+    }
 }
 
 void Sprite::LetGo() const {
-    if (--m_holders == 0 && AssetLibrary::Running()) AssetLibrary::Get().LetGo(*this);
+    if (--m_display.Holders == 0 && AssetLibrary::Running()) AssetLibrary::Get().LetGo(*this);
 }
 
 void Sprite::UnloadIfUnheld() const {
-    if (m_holders > 0 || !m_texture) return;
-    if (*m_texture != 0) GetDevice().GetDisplay().DestroyTexture(*m_texture);
-    m_texture.reset();
+    std::optional<int>& texture = m_display.Texture;
+    if (m_display.Holders > 0 || !texture) return;
+    if (*texture != 0) GetDevice().GetDisplay().DestroyTexture(*texture);
+    texture.reset();
 }
 
 void HeldSprite::Set(const Sprite* sprite) {
@@ -133,13 +155,14 @@ void HeldSprite::Set(const Sprite* sprite) {
 }
 
 int Sprite::Texture() const {
-    if (!m_texture) {
+    std::optional<int>& texture = m_display.Texture;
+    if (!texture) {
         const std::string path = ArtPath(Name, "png");
-        m_texture = GetDevice().GetDisplay().CreateTexture(Read(path).value_or(""));
-        if (!m_texture) Log::Error("{} can't be decoded.", path);
-        m_texture = m_texture.value_or(0);
+        texture = GetDevice().GetDisplay().CreateTexture(Read(path).value_or(""));
+        if (!texture) Log::Error("{} can't be decoded.", path);
+        texture = texture.value_or(0);
     }
-    return *m_texture;
+    return *texture;
 }
 
 }  // namespace Engine

@@ -32,10 +32,11 @@ public:
     void CompleteLoads();
     /// Unloads the pictures that have lost their last holder and are not held again: at once after a scene was loaded
     /// (at the end of its frame, the new scene has taken what the two share), and otherwise once they have stayed
-    /// unheld for `UnheldFrames` calls, so that effects and shots that come and go in a fight keep their pictures.
+    /// unheld for `UnheldSeconds` of real time, so that effects and shots that come and go in a fight keep their
+    /// pictures.
     void UnloadUnheld(bool sceneLoaded);
 
-    static constexpr int UnheldFrames = 180;  // three seconds
+    static constexpr double UnheldSeconds = 3;
 
 private:
     friend struct Sprite;
@@ -43,9 +44,10 @@ private:
     void IndexSprite(const std::string& name);
     void ReadSettings();
     void LetGo(const Sprite& sprite);
+    /// A picture that goes, such as a copy that a test made.
+    void Forget(const Sprite& sprite);
 
-    std::vector<std::pair<const Sprite*, long>> m_letGo;  // and the call at which each lost its last holder
-    long m_calls = 0;
+    std::vector<std::pair<const Sprite*, double>> m_letGo;  // and the real time at which each lost its last holder
 };
 
 }  // namespace Engine

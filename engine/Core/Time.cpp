@@ -13,6 +13,10 @@ float UnscaledDelta() {
     return World::Get().Clock.UnscaledDelta;
 }
 
+double Unscaled() {
+    return World::Get().Clock.Unscaled;
+}
+
 double SinceSceneLoad() {
     const World::Clocks& clock = World::Get().Clock;
     return (clock.InFixedStep ? clock.Fixed : clock.Game) - clock.SceneLoadedAt;

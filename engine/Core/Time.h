@@ -13,6 +13,8 @@ inline constexpr float Tolerance = 1e-4f;
 float Delta();
 /// The real length of this frame, a stall or a stay in the background included.
 float UnscaledDelta();
+/// The real time that the frames so far stand for, stalls and stays in the background included.
+double Unscaled();
 /// Game time since the scene was loaded; inside a physics step, that step's time.
 double SinceSceneLoad();
 

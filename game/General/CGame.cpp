@@ -191,14 +191,17 @@ void CGame::ForgetCombatReward() {
     Persistence::DeleteEncrypted(Constants::SaveKeys::PendingCombatReward);
 }
 
-// A damaged record is reported as it is read, and dropped: it costs only itself.
+// Without the profile or the box slots nothing can be paid, and the record waits for a start that has them. A damaged
+// record is reported and kept aside as it is read, and dropped: it costs only itself.
 void CGame::PayKeptCombatReward() {
+    if (!MyUser || !MyUser->Data || !LBCtr) return;
     std::optional<FCombatReward> owed =
         Persistence::GetEncrypted<FCombatReward>(Constants::SaveKeys::PendingCombatReward);
+    if (owed) {
+        if (owed->LootBox) AddCombatReward(owed->LootBox);
+        AddCombatReward(&owed->Rating);
+    }
     ForgetCombatReward();
-    if (!owed || !MyUser || !LBCtr) return;
-    if (owed->LootBox) AddCombatReward(owed->LootBox);
-    AddCombatReward(&owed->Rating);
 }
 
 std::optional<Item> CGame::GetDataForRatingVFX() {

@@ -41,13 +41,8 @@ void CarBlueprintsProvider::FCarBlueprintsSaveData::Members(JsonRecord& json) {
 }
 
 void CarBlueprintsProvider::BeginPlay() {
+    // A stored history is read back whole, however long; new cars then take places among its first `MaxAmount`.
     Data = Persistence::GetEncrypted(SaveKey, FCarBlueprintsSaveData());
-    // The game keeps the last few winning cars, and never changes how many.
-    Data.MaxAmount =
-        Persistence::ClampStored(SaveKey, "MaxAmount", Data.MaxAmount, 1, FCarBlueprintsSaveData::DefaultMaxAmount);
-    const int kept = Persistence::ClampStored(SaveKey, "the length of UsersCarHistory",
-                                              int(Data.UsersCarHistory.size()), 0, Data.MaxAmount);
-    Data.UsersCarHistory.resize(std::size_t(kept));
 }
 
 void CarBlueprintsProvider::Save() const {

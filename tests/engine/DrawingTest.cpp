@@ -112,8 +112,48 @@ TEST_F(DrawingTest, APictureIsLoadedWhileHeldAndLetGoOnceItHasStayedUnheld) {
     Frame();
     for (const Sprite* sprite : {&panel, &pilot, pilot.Paint}) EXPECT_EQ(sprite->Holders(), 0) << sprite->Name;
     EXPECT_TRUE(panel.Loaded());
-    Frame(AssetLibrary::UnheldFrames);
+    Run(AssetLibrary::UnheldSeconds);
     for (const Sprite* sprite : {&panel, &pilot, pilot.Paint}) EXPECT_FALSE(sprite->Loaded()) << sprite->Name;
+}
+
+TEST_F(DrawingTest, APictureThatNothingHoldsStaysForTheSameTimeAtAnyFrameRate) {
+    const Sprite& panel = *Assets::GetSprite("ui/panel");
+    for (const int perSecond : {20, 30, 60, 144, 240}) {
+        Image& image = Root->AddChild("image").Add<Image>(&panel);
+        panel.Texture();
+        image.Owner().Destroy();
+        const auto play = [&](double seconds) {
+            for (int frame = 0; frame < RoundToInt(seconds * perSecond); ++frame) {
+                Device->Advance(1.0 / perSecond);
+                Game->RunFrame();
+            }
+        };
+        play(AssetLibrary::UnheldSeconds - 0.1);
+        EXPECT_TRUE(panel.Loaded()) << perSecond << " frames a second";
+        play(0.2);
+        EXPECT_FALSE(panel.Loaded()) << perSecond << " frames a second";
+    }
+}
+
+TEST_F(DrawingTest, ACopyOfAPictureHoldsNothingAndLoadsOnItsOwn) {
+    const Sprite& panel = *Assets::GetSprite("ui/panel");
+    Root->AddChild("image").Add<Image>(&panel);
+    const int texture = panel.Texture();
+    {
+        Sprite copy = panel;
+        EXPECT_EQ(copy.Holders(), 0);
+        EXPECT_FALSE(copy.Loaded());
+        Image& other = Root->AddChild("other").Add<Image>(&copy);
+        EXPECT_EQ(copy.Holders(), 1);
+        EXPECT_NE(copy.Texture(), texture);
+        other.Picture = nullptr;
+        EXPECT_EQ(copy.Holders(), 0);
+        EXPECT_EQ(panel.Holders(), 1);
+    }
+    // What the copy took and let go is not looked at again once it has gone.
+    Run(AssetLibrary::UnheldSeconds + 1);
+    EXPECT_EQ(panel.Holders(), 1);
+    EXPECT_EQ(panel.Texture(), texture);
 }
 
 TEST_F(DrawingTest, GroupsClipsAndLockedButtonsActOnTheirSubtreeAlone) {
@@ -269,6 +309,7 @@ TEST_F(DrawingTest, AFillCutsEveryFitting) {
         image.Fitting = fitting;
         EXPECT_EQ(DrawnBox(), (fitting == Contain ? Rect{{50, 0}, {75, 100}} : Rect{{0, 0}, {50, 100}}));
     }
+    image.Picture = nullptr;  // before the picture goes
 }
 
 TEST_F(DrawingTest, CapitalsAreCentredAndAGrowingTextReusesItsGlyphs) {

@@ -200,6 +200,30 @@ TEST_F(GameRootTest, AFightThatWasNotPaidIsPaidAtTheNextStartAndADamagedRecordOf
     EXPECT_EQ(Boxes().FreeSlotsAmount(), freeSlots - 1);
 }
 
+// A start that has lost the profile or the box slots can't pay, and leaves what is owed to the next start.
+TEST_F(GameRootTest, AFightThatIsOwedWaitsForAStartThatCanPayIt) {
+    StartGame();
+    const int freeSlots = Boxes().FreeSlotsAmount();
+    CGame::I().KeepCombatReward({.LootBox = Item{"LootBox", "COMMON", 1}, .Rating = Rating});
+    for (const char* missing : {"User", "LootBoxes"}) {
+        Restart();
+        Register();
+        Scenes::Load(Constants::Scenes::LOADING);
+        Frame();
+        CGame::I().Owner().Find(missing)->DestroyNow();
+        bool loaded = false;
+        LoadingGameMode::I().EventOnComplete.Subscribe(this, [&] { loaded = true; });
+        for (int frame = 0; frame < 1200 && !loaded; ++frame) Frame();
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(Persistence::GetEncryptedJson(Constants::SaveKeys::PendingCombatReward)) << "without " << missing;
+        Errors();
+    }
+    RestartGame();
+    EXPECT_EQ(Boxes().FreeSlotsAmount(), freeSlots - 1);
+    EXPECT_EQ(Player().GetResAmount("Resource", "RATING"), Rating.Amount);
+    EXPECT_FALSE(Persistence::GetEncryptedJson(Constants::SaveKeys::PendingCombatReward));
+}
+
 TEST_F(GameRootTest, BoxesBecomeReadyOnlyInTheLobby) {
     StartGame();
     const auto box = Boxes().GetMyBox(WinBox("COMMON"));

@@ -1,5 +1,9 @@
+#include <climits>
+#include <nlohmann/json.hpp>
+#include <ranges>
 #include <set>
 
+#include "framework/General/Persistence.h"
 #include "framework/Utils/JsonRecord.h"
 #include "game/General/CarBlueprintsProvider.h"
 #include "game/General/KorvexStatics.h"
@@ -88,6 +92,68 @@ TEST_F(OpponentChoiceTest, TheHistoryKeepsTheLastFiveDifferentCars) {
     history.CurrentIndex = -7;
     history.Add(std::make_shared<FCarShort>(Blueprint({"ARMOR_8"})));
     EXPECT_EQ(history.CurrentIndex, 0);
+}
+
+// However long a stored history is, it is read back whole: new cars take the places after the last written one
+// among the first `MaxAmount`, and one that is there already, wherever, is not added again.
+TEST_F(OpponentChoiceTest, AStoredHistoryIsReadBackWholeAndItsRingStaysWithinIt) {
+    struct Case {
+        int MaxAmount, CurrentIndex, Stored;
+        const char* Won;
+        const char* Kept;
+        int Written;
+    };
+    const Case cases[] = {
+        {2, 1, 6, "n1 n2", "n1 n2 s3 s4 s5 s6", 1},
+        {5, 4, 8, "n1 n2", "n1 n2 s3 s4 s5 s6 s7 s8", 1},
+        {7, 6, 7, "n1 n2", "n1 n2 s3 s4 s5 s6 s7", 1},        // more than a new history holds
+        {3, 7, 9, "n1 n2", "n2 s2 n1 s4 s5 s6 s7 s8 s9", 0},  // written last beyond the ring
+        {3, 50, 4, "n1 n2", "n1 n2 s3 s4", 1},                // beyond the list
+        {3, INT_MAX, 4, "n1", "s1 s2 n1 s4", 2},
+        {3, -4, 5, "n1 n2", "n1 n2 s3 s4 s5", 1},
+        {3, INT_MIN, 5, "n1", "n1 s2 s3 s4 s5", 0},
+        {1, 0, 4, "n1 n2", "n2 s2 s3 s4", 0},
+        {2, 0, 5, "s5 n1", "s1 n1 s3 s4 s5", 1},  // a car from beyond the ring is there already
+        {8, 2, 3, "n1 n2", "s1 s2 s3 n1 n2", 4},  // room in the ring
+        {INT_MAX, INT_MAX, 2, "n1 n2", "s1 s2 n1 n2", 3},
+        {0, 0, 7, "n1 n2", "s1 n1 n2 s4 s5 s6 s7", 2},  // a ring of none is one of five
+        {-3, 9, 6, "n1 n2", "n1 n2 s3 s4 s5 s6", 1},
+    };
+    // "s3" is a car of three armour plates of one kind, and "n3" of three of another.
+    const auto car = [this](std::string_view name) {
+        std::vector<std::string> rows(1);
+        for (int part = 0; part < std::stoi(std::string(name.substr(1))); ++part) {
+            if (rows.back().size() > 60) rows.emplace_back();
+            rows.back() += name[0] == 's' ? "ARMOR_1 " : "ARMOR_2 ";
+        }
+        return Blueprint(rows, name);
+    };
+    const auto names = [](std::string_view text) {
+        std::vector<std::string> words;
+        for (const auto word : std::views::split(text, ' ')) words.emplace_back(word.begin(), word.end());
+        return words;
+    };
+
+    StartGame();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(
+            fmt::format("MaxAmount {}, CurrentIndex {}, {} cars", row.MaxAmount, row.CurrentIndex, row.Stored));
+        Json stored{
+            {"MaxAmount", row.MaxAmount}, {"CurrentIndex", row.CurrentIndex}, {"UsersCarHistory", Json::array()}};
+        for (int number = 1; number <= row.Stored; ++number) {
+            stored["UsersCarHistory"].push_back(Json::parse(ToJson(car(fmt::format("s{}", number)))));
+        }
+        Persistence::SaveEncryptedJson(CarBlueprintsProvider::SaveKey, stored.dump());
+        Provider().BeginPlay();
+        for (const std::string& won : names(row.Won)) Provider().CountCar(KorvexStatics::AsFCar(car(won)));
+        Provider().Save();
+
+        const Json saved = Json::parse(Persistence::GetEncryptedJson(CarBlueprintsProvider::SaveKey).value());
+        std::vector<std::string> kept;
+        for (const Json& blueprint : saved.at("UsersCarHistory")) kept.push_back(blueprint.at("UID"));
+        EXPECT_EQ(kept, names(row.Kept));
+        EXPECT_EQ(saved.at("CurrentIndex"), row.Written);
+    }
 }
 
 }  // namespace

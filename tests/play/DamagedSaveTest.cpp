@@ -251,15 +251,25 @@ TEST_F(DamagedSaveTest, AStoredCountIsHeldToWhatTheGameCouldHaveStored) {
     }
     AddValue("AchievementsDataSaveKey_cr", "/dataTable/ACH_TOTAL_COMBATS/unclaimedReward"_json_pointer,
              Json(1000, 0));  // a reward to claim a thousand times
-    Json history = Records.at("CarBPProviderSaveKey_cr").Value;
-    history["MaxAmount"] = INT_MAX;
-    history["UsersCarHistory"] = Json(1000, history["UsersCarHistory"][0]);
-    AddJson("CarBPProviderSaveKey_cr", "a thousand cars in the history", history);
 
     PlayCases(Cases.size(), [](const Case& damage, const Lines& errors) {
         const std::string record = damage.Key.substr(0, damage.Key.rfind("_cr"));
         EXPECT_THAT(errors, Contains(AllOf(StartsWith(record + ": "), HasSubstr(" the game "))));
     });
+}
+
+// The history of winning cars is read back whole, however long, and the fight's winner takes a place in it.
+TEST_F(DamagedSaveTest, AHistoryOfAThousandCarsIsReadBackWhole) {
+    Json history = Records.at("CarBPProviderSaveKey_cr").Value;
+    Json other = history["UsersCarHistory"][0];
+    other["PartsShort"].erase(other["PartsShort"].size() - 1);  // so that the player's car is not in it
+    history["UsersCarHistory"] = Json(1000, other);
+    for (const auto& [ring, place] : {std::pair{INT_MAX, INT_MIN}, {2, INT_MAX}}) {
+        history["MaxAmount"] = ring;
+        history["CurrentIndex"] = place;
+        AddJson("CarBPProviderSaveKey_cr", fmt::format("a thousand cars in a ring of {}, at {}", ring, place), history);
+    }
+    PlayCases(Cases.size(), [](const Case&, const Lines& errors) { EXPECT_EQ(errors, Lines{}); });
 }
 
 // It takes the sanitizers to see these go wrong.
