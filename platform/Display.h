@@ -71,7 +71,8 @@ public:
     /// Rasterised once for each size. With an outline the glyph is the filled shape, grown by that many pixels.
     virtual const Glyph& GetGlyph(char32_t character, int size, int outline) = 0;
     /// Rasterises the glyphs of those characters that have none yet, plain and with that outline, side by side where
-    /// there are threads to spare: a text asks for all that it is about to draw.
+    /// there are threads to spare. A text asks for the letters of a line before it first draws them at a size and
+    /// outline, and not again: a display that lets glyphs go makes them anew in `GetGlyph`, one at a time.
     virtual void MakeGlyphs(std::u32string_view characters, int size, int outline) = 0;
 
     virtual void BeginFrame(Rgba background) = 0;

@@ -11,14 +11,7 @@ namespace {
 
 constexpr float ButtonLip = 18;  // the dark edge below a button's face
 
-/// What the middles of the large sliced pictures hold, as drawn in content/art/ui: for a solid one, how far in from
-/// its rounded edges and its shadow it is solid.
-struct KnownMiddle {
-    std::string_view Sprite;
-    Image::Middle Middle;
-    std::optional<Margins> SolidFrom;
-};
-constexpr KnownMiddle KnownMiddles[] = {
+constexpr KnownMiddle Middles[] = {
     {"ui/card", Image::Middle::Solid, Margins{10, 10, 10, 13}},
     {"ui/frame", Image::Middle::Empty, std::nullopt},
     {"ui/panel", Image::Middle::Solid, Margins{20, 20, 20, 36}},
@@ -38,6 +31,10 @@ Object& ScrollArea(Object& parent, std::string name, Margins margins, ScrollView
 }
 
 }  // namespace
+
+std::span<const KnownMiddle> KnownMiddles() {
+    return Middles;
+}
 
 Object& Screen(Object& scene, std::string name, int order) {
     Object& canvas = scene.AddChild(std::move(name));
@@ -65,8 +62,7 @@ Object& Picture(Object& parent, std::string name, std::string_view sprite, Vec2 
     Object& object = Box(parent, std::move(name), size == Vec2{} && picture ? picture->Size : size);
     auto& image = object.Add<Image>(picture, picture && picture->Border ? Image::Fit::Stretch : Image::Fit::Contain);
     image.Tint = tint;
-    if (const auto* known = std::ranges::find(KnownMiddles, sprite, &KnownMiddle::Sprite);
-        known != std::end(KnownMiddles)) {
+    if (const auto* known = std::ranges::find(Middles, sprite, &KnownMiddle::Sprite); known != std::end(Middles)) {
         image.SlicedMiddle = known->Middle;
         image.SolidFrom = known->SolidFrom;
     }

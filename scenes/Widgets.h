@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/UI/Button.h"
@@ -26,6 +27,15 @@ Object& Group(Object& parent, std::string name);
 Object& Box(Object& parent, std::string name, Vec2 size);
 /// A group that keeps clear of notches, for a parent that fills the screen.
 Object& SafeArea(Object& parent);
+
+/// What the middle of a large sliced picture holds, as drawn in content/art/ui, for `Picture` to tell its image: for
+/// a solid one, how far in from its rounded edges and its shadow it is solid. A test holds them to the baked pictures.
+struct KnownMiddle {
+    std::string_view Sprite;
+    Image::Middle Middle;
+    std::optional<Margins> SolidFrom;
+};
+std::span<const KnownMiddle> KnownMiddles();
 
 /// At its own size unless one is given. A sliced sprite stretches; any other keeps its proportions. With no sprite's
 /// name it stays empty until the game gives it one.

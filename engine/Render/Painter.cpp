@@ -96,7 +96,7 @@ void Painter::ShadedQuad(Platform::TextureId texture, const Pose& pose, const Pa
     const Platform::Vertex a = ToVertex(corners[0], bottom, uv.Min),
                            b = ToVertex(corners[1], bottom, {uv.Max.x, uv.Min.y}),
                            c = ToVertex(corners[2], top, uv.Max), d = ToVertex(corners[3], top, {uv.Min.x, uv.Max.y});
-    Append(texture, std::array{a, b, c, a, c, d}, Around(corners));
+    Collect(texture, std::array{a, b, c, a, c, d}, Around(corners));
 }
 
 void Painter::Triangles(Platform::TextureId texture, const Pose& pose, std::span<const MeshVertex> vertices) {
@@ -110,7 +110,7 @@ void Painter::Triangles(Platform::TextureId texture, const Pose& pose, std::span
             alpha = std::max(alpha, vertices[i].Tint.a);
         }
         const Rect box = Around(corners);
-        if (alpha * Opacity >= LeastAlpha && Shows(box)) Append(texture, triangle, box);
+        if (alpha * Opacity >= LeastAlpha && Shows(box)) Collect(texture, triangle, box);
     }
 }
 
@@ -147,12 +147,12 @@ void Painter::HideBeneath(Platform::TextureId texture, const Pose& pose, Rect re
         // What it hides in whole, such as a scene being built beneath the loading overlay, should be ready once it
         // shows.
         for (const Platform::TextureId texture : m_missing) m_display.Want(texture);
-        m_pieces.clear();
+        m_collected.clear();
         m_covers.clear();
-        m_vertices.clear();
+        m_collectedVertices.clear();
         return;
     }
-    m_covers.push_back({box, m_pieces.size()});
+    m_covers.push_back({box, m_collected.size()});
 }
 
 void Painter::SetClip(std::optional<Rect> clip) {
@@ -160,7 +160,7 @@ void Painter::SetClip(std::optional<Rect> clip) {
 }
 
 void Painter::Flush() {
-    Uncover();
+    DropOrCutHidden();
     std::optional<Rect> clip;
     std::vector<Platform::Vertex> batched;
     for (const Batch& batch : m_batches) {
@@ -169,10 +169,10 @@ void Painter::Flush() {
             m_display.SetClip(clip ? std::optional(ToPixels(*clip)) : std::nullopt);
         }
         batched.clear();
-        for (std::size_t i = batch.First; i != None; i = m_shownPieces[i].Next) {
-            const ShownPiece& piece = m_shownPieces[i];
-            batched.insert(batched.end(), m_shown.begin() + long(piece.First),
-                           m_shown.begin() + long(piece.First + piece.Count));
+        for (std::size_t i = batch.First; i != None; i = m_drawn[i].Next) {
+            const DrawnPiece& piece = m_drawn[i];
+            batched.insert(batched.end(), m_drawnVertices.begin() + long(piece.First),
+                           m_drawnVertices.begin() + long(piece.First + piece.Count));
         }
         m_display.DrawTriangles(batch.Texture, batched);
     }
@@ -181,20 +181,20 @@ void Painter::Flush() {
 }
 
 void Painter::Drop() {
-    m_pieces.clear();
+    m_collected.clear();
     m_covers.clear();
-    m_vertices.clear();
+    m_collectedVertices.clear();
     m_batches.clear();
-    m_shown.clear();
-    m_shownPieces.clear();
+    m_drawnVertices.clear();
+    m_drawn.clear();
 }
 
-void Painter::Uncover() {
+void Painter::DropOrCutHidden() {
     // The largest first, as they hide the most and leave the fewest cuts for the others.
     std::ranges::sort(m_covers, std::greater{}, [](const Cover& cover) { return Area(cover.Box); });
     std::vector<Rect> left, next;
-    for (std::size_t i = 0; i < m_pieces.size(); ++i) {
-        const Piece& piece = m_pieces[i];
+    for (std::size_t i = 0; i < m_collected.size(); ++i) {
+        const CollectedPiece& piece = m_collected[i];
         left.assign(1, piece.Box);
         bool cut = false;
         for (const Cover& cover : m_covers) {
@@ -213,16 +213,17 @@ void Painter::Uncover() {
         }
         if (left.empty()) continue;
         if (!cut) {
-            Show(piece.Texture, piece.Clip, std::span(m_vertices).subspan(piece.First, piece.Count), piece.Box);
+            AddToBatch(piece.Texture, piece.Clip, std::span(m_collectedVertices).subspan(piece.First, piece.Count),
+                       piece.Box);
         } else {
-            for (const Rect& part : left) AppendCut(piece, part);
+            for (const Rect& part : left) AddCutToBatch(piece, part);
         }
     }
 }
 
-void Painter::AppendCut(const Piece& piece, Rect box) {
-    const Platform::Vertex &a = m_vertices[piece.First], &b = m_vertices[piece.First + 1],
-                           &d = m_vertices[piece.First + 5];
+void Painter::AddCutToBatch(const CollectedPiece& piece, Rect box) {
+    const Platform::Vertex &a = m_collectedVertices[piece.First], &b = m_collectedVertices[piece.First + 1],
+                           &d = m_collectedVertices[piece.First + 5];
     // Across the rectangle from a to b, and up it from a to d, in pixels from the top left.
     const auto at = [&](float x, float up) {
         const float y = m_screen.y - up, s = (x - a.X) / (b.X - a.X), t = (y - a.Y) / (d.Y - a.Y);
@@ -233,7 +234,7 @@ void Painter::AppendCut(const Piece& piece, Rect box) {
     };
     const Platform::Vertex p = at(box.Min.x, box.Min.y), q = at(box.Max.x, box.Min.y), r = at(box.Max.x, box.Max.y),
                            w = at(box.Min.x, box.Max.y);
-    Show(piece.Texture, piece.Clip, std::array{p, q, r, p, r, w}, box);
+    AddToBatch(piece.Texture, piece.Clip, std::array{p, q, r, p, r, w}, box);
 }
 
 std::array<Vec2, 4> Painter::Corners(const Pose& pose, Rect rect) const {
@@ -263,21 +264,21 @@ Platform::PixelRect Painter::ToPixels(Rect box) const {
     return {left, top, RoundToInt(box.Max.x) - left, RoundToInt(m_screen.y - box.Min.y) - top};
 }
 
-void Painter::Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box) {
+void Painter::Collect(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box) {
     if (texture != m_lastAsked) {
         m_lastAsked = texture;
         if (!m_display.IsLoaded(texture)) m_missing.push_back(texture);
     }
     box = Overlap(box, m_clip ? ToScreen(ToPixels(*m_clip)) : Rect{{}, m_screen});
-    m_pieces.push_back({texture, m_clip, box, m_vertices.size(), vertices.size(), IsUpright(vertices)});
-    m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
+    m_collected.push_back({texture, m_clip, box, m_collectedVertices.size(), vertices.size(), IsUpright(vertices)});
+    m_collectedVertices.insert(m_collectedVertices.end(), vertices.begin(), vertices.end());
 }
 
-void Painter::Show(Platform::TextureId texture, const std::optional<Rect>& clip,
-                   std::span<const Platform::Vertex> vertices, Rect box) {
-    const std::size_t piece = m_shownPieces.size();
-    m_shownPieces.push_back({m_shown.size(), vertices.size(), box, None});
-    m_shown.insert(m_shown.end(), vertices.begin(), vertices.end());
+void Painter::AddToBatch(Platform::TextureId texture, const std::optional<Rect>& clip,
+                         std::span<const Platform::Vertex> vertices, Rect box) {
+    const std::size_t piece = m_drawn.size();
+    m_drawn.push_back({m_drawnVertices.size(), vertices.size(), box, None});
+    m_drawnVertices.insert(m_drawnVertices.end(), vertices.begin(), vertices.end());
 
     // A change of texture costs a software renderer some 35 µs, as much as a twentieth of the screen's pixels, so a
     // piece joins the last batch of its texture, unless that would draw it before something that it overlaps.
@@ -296,15 +297,15 @@ void Painter::Show(Platform::TextureId texture, const std::optional<Rect>& clip,
     } else {
         Batch& batch = m_batches[joined];
         batch.Box = Union(batch.Box, box);
-        m_shownPieces[batch.Last].Next = piece;
+        m_drawn[batch.Last].Next = piece;
         batch.Last = piece;
     }
 }
 
 bool Painter::Overlaps(const Batch& batch, Rect box) const {
     if (!Meet(batch.Box, box)) return false;
-    for (std::size_t i = batch.First; i != None; i = m_shownPieces[i].Next) {
-        if (Meet(m_shownPieces[i].Box, box)) return true;
+    for (std::size_t i = batch.First; i != None; i = m_drawn[i].Next) {
+        if (Meet(m_drawn[i].Box, box)) return true;
     }
     return false;
 }

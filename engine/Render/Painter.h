@@ -37,6 +37,9 @@ public:
 
     explicit Painter(Platform::Display& display);
 
+    /// What it draws on, and so where the glyphs of a text come from.
+    Platform::Display& GetDisplay() const { return m_display; }
+
     /// Draws the part `uv` of a texture (0 is plain white) on `rect`, which is in the space of `pose`.
     void Quad(Platform::TextureId texture, const Pose& pose, Rect rect, Color tint, Rect uv = {{0, 0}, {1, 1}});
     /// The same, with a tint that runs from its bottom to its top.
@@ -71,30 +74,36 @@ public:
     const std::vector<Platform::TextureId>& Missing() const { return m_missing; }
 
 private:
-    struct Batch {
-        Platform::TextureId Texture = 0;
-        std::optional<Rect> Clip;
-        Rect Box;                         // around its pieces
-        std::size_t First = 0, Last = 0;  // of its shown pieces
-    };
-    /// Triangles that are to be drawn, in a batch.
-    struct ShownPiece {
-        std::size_t First = 0, Count = 0;  // of the shown vertices
-        Rect Box;
-        std::size_t Next = std::size_t(-1);  // in the same batch
-    };
-    /// Triangles that were collected together.
-    struct Piece {
+    // A frame's pieces go from collected to drawn in three steps. `Collect` keeps each quad or triangle as it comes,
+    // and `HideBeneath` notes where something opaque covers what was collected before it. At the flush,
+    // `DropOrCutHidden` leaves out what a cover hides wholly and cuts what it hides in part, and `AddToBatch` puts what
+    // is left, whole or cut, into the batch of its texture that it may join. The batches are what the display draws.
+
+    /// Triangles that came together, in the order that they came.
+    struct CollectedPiece {
         Platform::TextureId Texture = 0;
         std::optional<Rect> Clip;
         Rect Box;                          // on the screen, within the clip
-        std::size_t First = 0, Count = 0;  // of the vertices
+        std::size_t First = 0, Count = 0;  // of the collected vertices
         bool Upright = false;              // the triangles a b c and a c d of an upright rectangle, which can be cut
     };
     /// Something opaque, which hides the pieces collected before it.
     struct Cover {
         Rect Box;
-        std::size_t Before = 0;  // pieces
+        std::size_t Before = 0;  // collected pieces
+    };
+    /// What a cover leaves of a collected piece, whole or cut: triangles to be drawn, in a batch.
+    struct DrawnPiece {
+        std::size_t First = 0, Count = 0;  // of the drawn vertices
+        Rect Box;
+        std::size_t Next = std::size_t(-1);  // in the same batch
+    };
+    /// Drawn pieces of one texture and clip, handed to the display at once.
+    struct Batch {
+        Platform::TextureId Texture = 0;
+        std::optional<Rect> Clip;
+        Rect Box;                         // around its pieces
+        std::size_t First = 0, Last = 0;  // of its drawn pieces
     };
 
     /// In screen pixels, counter-clockwise from the bottom left.
@@ -103,26 +112,27 @@ private:
     Platform::Vertex ToVertex(Vec2 screen, Color tint, Vec2 uv) const;
     Platform::PixelRect ToPixels(Rect box) const;
     Rect ToScreen(Platform::PixelRect pixels) const;
-    void Append(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box);
-    /// Adds to what the display is given; `box` is around the vertices on the screen.
-    void Show(Platform::TextureId texture, const std::optional<Rect>& clip, std::span<const Platform::Vertex> vertices,
-              Rect box);
-    /// Whether a piece of the batch shares pixels with `box`.
+    /// Keeps triangles to be drawn unless a later cover hides them; `box` is around them on the screen.
+    void Collect(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box);
+    /// Leaves out the collected pieces that the covers hide, cuts those that they hide in part, and batches the rest.
+    void DropOrCutHidden();
+    /// Batches the part `box` of an upright collected piece, in its texture and tint.
+    void AddCutToBatch(const CollectedPiece& piece, Rect box);
+    /// Adds triangles to be drawn to a batch of their texture; `box` is around them on the screen.
+    void AddToBatch(Platform::TextureId texture, const std::optional<Rect>& clip,
+                    std::span<const Platform::Vertex> vertices, Rect box);
+    /// Whether a drawn piece of the batch shares pixels with `box`.
     bool Overlaps(const Batch& batch, Rect box) const;
-    /// The part `box` of an upright piece, in its texture and tint.
-    void AppendCut(const Piece& piece, Rect box);
-    /// Drops what the covers hide, and cuts what they hide in part.
-    void Uncover();
 
     Platform::Display& m_display;
     Vec2 m_screen;
     std::optional<Rect> m_clip;
-    std::vector<Piece> m_pieces;
+    std::vector<CollectedPiece> m_collected;
+    std::vector<Platform::Vertex> m_collectedVertices;
     std::vector<Cover> m_covers;
-    std::vector<Platform::Vertex> m_vertices;
-    std::vector<Batch> m_batches;  // of what is shown
-    std::vector<ShownPiece> m_shownPieces;
-    std::vector<Platform::Vertex> m_shown;
+    std::vector<DrawnPiece> m_drawn;
+    std::vector<Platform::Vertex> m_drawnVertices;
+    std::vector<Batch> m_batches;
     std::vector<Platform::TextureId> m_missing;
     Platform::TextureId m_lastAsked = 0;  // 0 is plain white
 };

@@ -24,8 +24,8 @@ public:
     /// The middle of a sliced picture, where the scene knows what it holds.
     enum class Middle {
         Unknown,
-        Empty,  // not a pixel is seen, so it is not drawn: a frame
-        Solid   // not a pixel is transparent, so what is beneath it is not drawn: a panel
+        Empty,  // every pixel has an alpha of 0, so it is not drawn: a frame
+        Solid   // every pixel within `SolidFrom` has an alpha of 255, so what is beneath it is not drawn: a panel
     };
 
     /// With none, nothing is drawn, unless it is `Plain`.

@@ -51,6 +51,10 @@ struct Text::Layout {
     std::vector<float> Pen{0};  // before each character and after the last, were they all on one line
     std::vector<Line> Lines;
     float Size = 0;  // the fitted font size
+    /// The lines whose outlined letters have been asked for (`Display::MakeGlyphs`), at this glyph size and outline
+    /// in pixels.
+    std::vector<bool> LinesMade;
+    int MadeSize = 0, MadeOutline = 0;
 
     Layout(std::string value, Request asked, Platform::Display& display)
         : Value(std::move(value)), Asked(asked), Font(display.Font()), Characters(Printable(Value)) {
@@ -125,15 +129,7 @@ void Text::Draw(Painter& painter) {
     const int glyphSize = GlyphSizeFor(pixels);
     if (Outline > 0 || Shadow > 0) {
         const int outline = Outline > 0 ? std::max(RoundToInt(Outline * float(glyphSize)), 1) : 0;
-        if (outline > 0) {
-            // The outlines that are new at this size are made together, before the first is drawn.
-            std::u32string shown;
-            ForShownLines(painter, pose, 0, [&](std::size_t begin, std::size_t end, Vec2) {
-                shown.append(layout.Characters, begin, end - begin);
-            });
-            std::erase(shown, U' ');
-            GetDevice().GetDisplay().MakeGlyphs(shown, glyphSize, outline);
-        }
+        if (outline > 0) MakeGlyphs(painter, pose, glyphSize, outline);
         // The outline lies under the letters too. Fading it sooner keeps a fading text from turning dark.
         const Color color = OutlineColor.WithAlpha(OutlineColor.a * Tint.a * Tint.a * painter.Opacity);
         if (Shadow > 0) DrawPass(painter, pose, {glyphSize, outline, Shadow, color});
@@ -144,9 +140,10 @@ void Text::Draw(Painter& painter) {
 
 void Text::DrawPass(Painter& painter, const Pose& pose, const Pass& pass) const {
     const Layout& layout = *m_layout;
-    Platform::Display& display = GetDevice().GetDisplay();
+    Platform::Display& display = painter.GetDisplay();
     const float size = layout.Size, perPixel = size / float(pass.GlyphSize);
-    ForShownLines(painter, pose, pass.Drop, [&](std::size_t begin, std::size_t end, Vec2 start) {
+    ForShownLines(painter, pose, pass.Drop, [&](std::size_t line, Vec2 start) {
+        const auto [begin, end] = layout.Lines[line];
         for (std::size_t i = begin; i < end; ++i) {
             if (layout.Characters[i] == U' ') continue;
             const Platform::Glyph& glyph = display.GetGlyph(layout.Characters[i], pass.GlyphSize, pass.Outline);
@@ -159,21 +156,38 @@ void Text::DrawPass(Painter& painter, const Pose& pose, const Pass& pass) const 
 }
 
 void Text::ForShownLines(const Painter& painter, const Pose& pose, float drop,
-                         const std::function<void(std::size_t, std::size_t, Vec2)>& each) const {
+                         const std::function<void(std::size_t, Vec2)>& each) const {
     const Layout& layout = *m_layout;
     const float size = layout.Size;
     const Vec2 anchor = PointIn(Owner().LocalRect(), Alignment);
     const float top = anchor.y + size * layout.Height() * (1 - Alignment.y);
 
     float baseline = top - size * ((1 + layout.Font.CapHeight) / 2 + drop);
-    for (const Layout::Line line : layout.Lines) {
-        const float width = size * layout.WidthOf(line), rim = size * Outline;
+    for (std::size_t line = 0; line < layout.Lines.size(); ++line) {
+        const float width = size * layout.WidthOf(layout.Lines[line]), rim = size * Outline;
         const float left = anchor.x + rim - (width + 2 * rim) * Alignment.x;
         const float y = std::exchange(baseline, baseline - size * layout.Font.LineHeight);
         if (painter.Shows(pose, Grown({{left, y}, {left + width, y + size}}, Margins::All(size / 2)))) {
-            each(line.Begin, line.End, {left, y});
+            each(line, {left, y});
         }
     }
+}
+
+void Text::MakeGlyphs(const Painter& painter, const Pose& pose, int glyphSize, int outline) {
+    Layout& layout = *m_layout;
+    if (layout.MadeSize != glyphSize || layout.MadeOutline != outline) {
+        layout.LinesMade.assign(layout.Lines.size(), false);
+        layout.MadeSize = glyphSize;
+        layout.MadeOutline = outline;
+    }
+    std::u32string shown;
+    ForShownLines(painter, pose, 0, [&](std::size_t line, Vec2) {
+        if (layout.LinesMade[line]) return;
+        layout.LinesMade[line] = true;
+        shown.append(layout.Characters, layout.Lines[line].Begin, layout.Lines[line].End - layout.Lines[line].Begin);
+    });
+    std::erase(shown, U' ');
+    if (!shown.empty()) painter.GetDisplay().MakeGlyphs(shown, glyphSize, outline);
 }
 
 const Text::Layout& Text::CurrentLayout() {

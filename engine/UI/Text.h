@@ -39,10 +39,14 @@ private:
     };
 
     void DrawPass(Painter& painter, const Pose& pose, const Pass& pass) const;
-    /// Calls `each` with the first and the end character of each line that the painter shows, and where the line
-    /// starts on its baseline, `drop` lower.
+    /// Calls `each` with the index of each line that the painter shows, and where the line starts on its baseline,
+    /// `drop` lower.
     void ForShownLines(const Painter& painter, const Pose& pose, float drop,
-                       const std::function<void(std::size_t, std::size_t, Vec2)>& each) const;
+                       const std::function<void(std::size_t, Vec2)>& each) const;
+    /// Asks the display to make the outlined letters of the lines that show and have not been asked for at this
+    /// size, together, before the first is drawn: once for each change of the text, its size or its outline, and
+    /// not every frame.
+    void MakeGlyphs(const Painter& painter, const Pose& pose, int glyphSize, int outline);
     /// Laid out again only when the text, the font size or the rectangle has changed.
     const Layout& CurrentLayout();
 

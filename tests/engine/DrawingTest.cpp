@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "engine/Assets/AssetLibrary.h"
@@ -26,6 +27,9 @@ public:
         Platform::TextureId Texture = 0;
     };
     std::vector<Batch> Batches;
+    std::vector<std::u32string>& GlyphsAsked;  // the characters of each `MakeGlyphs`
+
+    explicit DisplayRecorder(std::vector<std::u32string>& glyphsAsked) : GlyphsAsked(glyphsAsked) {}
 
     Platform::PixelRect Bounds() const override { return m_real.Bounds(); }
     Platform::PixelRect SafeArea() const override { return m_real.SafeArea(); }
@@ -43,6 +47,7 @@ public:
         return m_real.GetGlyph(character, size, outline);
     }
     void MakeGlyphs(std::u32string_view characters, int size, int outline) override {
+        GlyphsAsked.emplace_back(characters);
         m_real.MakeGlyphs(characters, size, outline);
     }
     void BeginFrame(Platform::Rgba) override {}
@@ -59,8 +64,10 @@ private:
 
 class DrawingTest : public UITest {
 protected:
+    std::vector<std::u32string> GlyphsAsked;
+
     std::vector<DisplayRecorder::Batch> Drawn() {
-        DisplayRecorder display;
+        DisplayRecorder display(GlyphsAsked);
         Painter painter(display);
         Root->Require<Canvas>().Draw(painter);
         painter.Flush();
@@ -323,6 +330,48 @@ TEST_F(DrawingTest, CapitalsAreCentredAndAGrowingTextReusesItsGlyphs) {
         glyphs.insert({corner.U, corner.V});
     }
     EXPECT_THAT(glyphs.size(), testing::AllOf(testing::Ge(2u), testing::Le(5u)));
+}
+
+TEST_F(DrawingTest, AnOutlinedTextAsksForItsLettersOnceForEachChangeAndEachLineThatComesIntoView) {
+    auto& text = Root->AddChild("text").Sized({400, 200}).Add<Text>("AB");
+    text.Outline = 0.1f;
+    const auto asked = [&] {
+        GlyphsAsked.clear();
+        for (int frame = 0; frame < 3; ++frame) Drawn();
+        return GlyphsAsked;
+    };
+    using Asks = std::vector<std::u32string>;
+    EXPECT_EQ(asked(), Asks{U"AB"});
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        Asks Expected;
+    } changes[] = {
+        {"none", [] {}, {}},
+        {"the tint", [&] { text.Tint = Color::Hex(0xff4020); }, {}},
+        {"the place",
+         [&] {
+             text.Owner().SetPosition({900, 500});
+         },
+         {}},
+        {"the text", [&] { text.Value = "A C"; }, {U"AC"}},
+        {"the font size", [&] { text.FontSize = 80; }, {U"AC"}},
+        {"the outline", [&] { text.Outline = 0.2f; }, {U"AC"}},
+        {"the scale, and so the glyphs' size", [&] { text.Owner().SetLocalScale(1.5f); }, {U"AC"}},
+        {"a scale that draws at the same glyph size", [&] { text.Owner().SetLocalScale(1.45f); }, {}},
+    };
+    for (const auto& [change, make, expected] : changes) {
+        make();
+        EXPECT_EQ(asked(), expected) << change;
+    }
+
+    // Only the letters that show are asked for, and those of a line that comes into view later when it does.
+    text.Owner().Sized({400, 1000}).SetLocalScale(1).SetPosition({960, 100});
+    text.FontSize = 40;
+    text.Value = "A\n\n\n\n\n\n\n\n\nB";
+    EXPECT_EQ(asked(), Asks{U"A"});
+    text.Owner().SetPosition({960, 540});
+    EXPECT_EQ(asked(), Asks{U"B"});
 }
 
 TEST_F(DrawingTest, ParticlesFlyByTheirEmittersScaleMirrorAndTurnAndStayBehind) {

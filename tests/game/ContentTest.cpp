@@ -5,7 +5,10 @@
 #include "framework/Utils/SaveLoadData.h"
 #include "game/Configs/GameDataCheck.h"
 #include "game/General/KorvexStatics.h"
+#include "platform/Desktop/Bitmap.h"
+#include "platform/System.h"
 #include "scenes/Combat/CombatTuning.h"
+#include "scenes/Widgets.h"
 #include "tests/game/GameTest.h"
 
 namespace Korvex {
@@ -67,6 +70,38 @@ TEST_F(ContentTest, WhatIsShippedHoldsTogether) {
     expectPicture(KorvexStatics::GetCombatEnvBackgroundPath());
     EXPECT_NE(data.PartsForAdConfig.Get("ADS"), nullptr);
     EXPECT_FALSE(data.TrophyRoadLevels->Levels.back().Reward) << "it could never be claimed";
+}
+
+// An empty middle is not drawn, so not a pixel inside the border may show: all have an alpha of 0. A solid one is
+// taken to hide what is beneath it, so not a pixel inside its solid margins may let anything through: all have an
+// alpha of 255. Sliced and stretched, the middle of the picture fills all that lies inside its border, so a solid
+// margin wider than the border would stand for pixels inside the border too.
+TEST_F(ContentTest, TheMiddlesThatTheScenesKnowAreAsDrawn) {
+    for (const ui::KnownMiddle& known : ui::KnownMiddles()) {
+        const Sprite* sprite = Assets::GetSprite(known.Sprite);
+        ASSERT_TRUE(sprite && sprite->Border) << known.Sprite << " is not a sliced picture";
+        const auto picture = Platform::Bitmap::FromPng(
+            GetDevice().GetContent().Read(fmt::format("art/{}.png", known.Sprite)).value_or(""));
+        ASSERT_TRUE(picture) << known.Sprite;
+
+        const Margins border = *sprite->Border, solid = known.SolidFrom.value_or(border);
+        const bool empty = known.Middle == Image::Middle::Empty;
+        const Margins in = empty ? border
+                                 : Margins{std::min(solid.Left, border.Left), std::min(solid.Top, border.Top),
+                                           std::min(solid.Right, border.Right), std::min(solid.Bottom, border.Bottom)};
+        std::uint8_t least = 255, most = 0;
+        for (int y = int(in.Top); y < picture->Height - int(in.Bottom); ++y) {
+            for (int x = int(in.Left); x < picture->Width - int(in.Right); ++x) {
+                least = std::min(least, picture->At(x, y).A);
+                most = std::max(most, picture->At(x, y).A);
+            }
+        }
+        if (empty) {
+            EXPECT_EQ(most, 0) << known.Sprite << ": a pixel of its middle shows";
+        } else {
+            EXPECT_EQ(least, 255) << known.Sprite << ": a pixel of its solid part is not opaque";
+        }
+    }
 }
 
 TEST_F(ContentTest, EveryLabelOfTheScenesHasItsText) {
