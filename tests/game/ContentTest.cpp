@@ -300,7 +300,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
     }
     EXPECT_EQ(filesEdited, files) << "a table row for every file";
 
-    EXPECT_FALSE(ContentHolds(EditedContent(shipped, "data/combat_rewards.json", {{"/CombatsTillRolette", "0"}})));
+    ASSERT_FALSE(ContentHolds(EditedContent(shipped, "data/combat_rewards.json", {{"/CombatsTillRolette", "0"}})));
     EXPECT_EQ(Errors().back(), "The game's data has 1 fault, and the game does not start until they are mended.");
     EXPECT_TRUE(ContentHolds(shipped));
 }
