@@ -4,6 +4,7 @@
 #include "app/DesktopDevice.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Runtime.h"
+#include "platform/Desktop/FolderContent.h"
 #include "platform/Desktop/SdlInput.h"
 #include "scenes/Catalogue.h"
 
@@ -29,6 +30,8 @@ void Play() {
 int main() {
     const Platform::QuitSignals signals;  // first, so that even a signal during the start ends the game cleanly
     try {
+        // Before the window and the saved game, so that faulty data leaves both untouched.
+        if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;
         Play();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

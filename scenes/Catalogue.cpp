@@ -1,5 +1,10 @@
 #include "scenes/Catalogue.h"
 
+#include "platform/System.h"
+#include "publisher/AdsHelper/AdsManager.h"
+#include "publisher/AdsHelper/ICDData.h"
+#include "scenes/Combat/CombatTuning.h"
+
 #include "scenes/Combat/CombatScene.h"
 #include "scenes/Loading/GameRoot.h"
 #include "scenes/Loading/LoadingScene.h"
@@ -43,6 +48,26 @@ void RegisterScenes(const SceneOptions& options) {
     Scenes::Register("Loading", [data](Object& scene) { BuildLoadingScene(scene, data); });
     RegisterLobby(options);
     Scenes::Register("Combat", BuildCombatScene);
+}
+
+std::vector<std::string> CheckContent(const Platform::Content& content) {
+    const ContentReader read = [&](std::string_view path) { return content.Read(path); };
+    const Log::Capture logged;
+    GameData::FromContent(read);
+    CombatTuning::Load(read);
+    LoadContent<Velmora::ICDData>(Velmora::ICDData::File, read);
+    Velmora::VelmoraCustomSettings::Load(Velmora::AdsManager::SETTINGS_FILE_NAME, read);
+    return logged.Errors;
+}
+
+bool ContentHolds(const Platform::Content& content) {
+    const std::vector<std::string> errors = CheckContent(content);
+    for (const std::string& error : errors) Log::Error("{}", error);
+    if (!errors.empty()) {
+        Log::Error("The game's data has {} {}, and the game does not start until they are mended.", errors.size(),
+                   errors.size() == 1 ? "fault" : "faults");
+    }
+    return errors.empty();
 }
 
 }  // namespace Korvex

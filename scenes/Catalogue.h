@@ -1,5 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+namespace Platform {
+class Content;
+}
+
 namespace Korvex {
 
 struct SceneOptions {
@@ -9,5 +16,13 @@ struct SceneOptions {
 
 /// Registers the three scenes, every template and every picture that is loaded by address, with a running engine.
 void RegisterScenes(const SceneOptions& options = {});
+
+/// Reads and checks every file of content/data, with no engine running, and gives an error line for each fault.
+std::vector<std::string> CheckContent(const Platform::Content& content);
+
+/// The game starts only on content without a fault: before anything else, the game and the tools check it, and
+/// refuse to start on a fault, with an error line for each and a last one that says so, before they open the saved
+/// game. Gives whether the content holds.
+bool ContentHolds(const Platform::Content& content);
 
 }  // namespace Korvex

@@ -137,7 +137,7 @@ void BuildPublisher(Object& scene) {
     analytics.Add<PlaytimeDataSaver>();
 
     Object& ads = scene.AddChild("AdsManager");
-    ads.Add<AdsManager>().m_icd = LoadContent<ICDData>("data/InterstitialPacing.json").value_or(ICDData());
+    ads.Add<AdsManager>().m_icd = LoadContent<ICDData>(ICDData::File).value_or(ICDData());
     ads.Add<MediationComp>();
     auto& flow = ads.Add<TermsAndPrivacyPolicyFlow>();
     flow.m_termsPanelTemplate = {"TermsPanel", BuildTermsPanel};

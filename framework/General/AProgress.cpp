@@ -7,7 +7,8 @@
 namespace NoxPlugin {
 
 void AProgress::Level::Members(JsonRecord& json) {
-    json("Required", Required)("Reward", Reward);
+    json("Required", Required, 0, 1'000'000'000)("Reward", Reward);
+    if (Reward) json.CheckRange("Reward.Amount", Reward->Amount, 1, Item::MostGiven);
 }
 
 void AProgress::Init(int amount) {

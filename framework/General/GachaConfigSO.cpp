@@ -5,7 +5,10 @@
 namespace NoxPlugin {
 
 void GachaItem::Members(JsonRecord& json) {
-    json("Item", Item)("Weight", Weight);
+    json("Item", Item)("Weight", Weight, 1, 1'000'000);
+    // A draw gives from the one amount to the other.
+    json.CheckRange("Item.Amount", Item.Amount, 1, Item::MostGiven);
+    json.CheckRange("Item.MaxAmount", Item.MaxAmount, Item.Amount, Item::MostGiven);
 }
 
 void BoxData::Members(JsonRecord& json) {

@@ -17,6 +17,9 @@ struct Item {
     int Amount = 0;
     int MaxAmount = 0;  // its meaning is the user's: a cap, a total, the top of a range
 
+    /// The most of an item that the game's content gives at once, or at the start.
+    static constexpr int MostGiven = 1000;
+
     /// Both work on the two amounts, and keep this item's type and UID.
     Item operator+(const Item& other) const;
     Item operator-(const Item& other) const;

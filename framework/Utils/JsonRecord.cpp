@@ -43,17 +43,35 @@ std::string JsonRecord::Write(const Visit& visit) {
 }
 
 std::string JsonRecord::Read(std::string_view text, Mode mode, const Visit& visit) {
+    std::vector<std::string> failures;
     try {
         Json document = Json::parse(text, RefuseDeepNesting);
         JsonRecord root(document, mode);
+        root.m_failures = &failures;
         visit(root);
-        return {};
     } catch (const ReadFailure& failure) {
-        return failure.what();
+        failures.emplace_back(failure.what());
     } catch (const Json::exception& failure) {
         // The parser quotes what it read last, which in a damaged record is not fit for a log line.
         const std::string_view message = failure.what();
-        return std::string(message.substr(0, message.find("; last read")));
+        failures.emplace_back(message.substr(0, message.find("; last read")));
+    }
+    std::string lines;
+    for (const std::string& failure : failures) lines += (lines.empty() ? "" : "\n") + failure;
+    return lines;
+}
+
+bool JsonRecord::ReadEntry(const std::function<void()>& read) const {
+    if (m_mode != Mode::ReadStrictly) {
+        read();
+        return true;
+    }
+    try {
+        read();
+        return true;
+    } catch (const ReadFailure& failure) {
+        m_failures->emplace_back(failure.what());
+        return false;
     }
 }
 
@@ -61,6 +79,11 @@ void JsonRecord::Check(bool holds, std::string_view problem) const {
     if (holds || !Reading()) return;
     const std::string path = Path();
     throw ReadFailure(path.empty() ? std::string(problem) : fmt::format("{}: {}", path, problem));
+}
+
+void JsonRecord::Note(std::string_view problem) const {
+    const std::string path = Path();
+    m_failures->push_back(path.empty() ? std::string(problem) : fmt::format("{}: {}", path, problem));
 }
 
 std::string JsonRecord::Path() const {

@@ -14,6 +14,18 @@
 
 namespace NoxPlugin {
 
+/// Whether `value` lies from `least` to `most`, both included. A NaN lies in no range.
+template <class T>
+bool InRange(T value, T least, T most) {
+    return least <= value && value <= most;
+}
+
+/// "Mass is -1, wants 0.05 to 100": the one way that the game says a number is out of its range.
+template <class T>
+std::string RangeProblem(std::string_view name, T value, T least, T most) {
+    return fmt::format("{} is {}, wants {} to {}", name, value, least, most);
+}
+
 /// A record lists its members once, by name and in order; reading and writing both follow from that.
 ///
 ///     void FCar::Members(JsonRecord& json) {
@@ -40,10 +52,45 @@ public:
         if (std::optional<JsonRecord> child = Member(name)) child->Transfer(member);
         return *this;
     }
+    /// A member that our own content has to give: one that is missing fails the read at its end.
+    template <class T>
+    JsonRecord& Required(std::string_view name, T& member) {
+        std::optional<JsonRecord> child = Member(name);
+        if (child) child->Transfer(member);
+        if (!child && m_mode == Mode::ReadStrictly) Note(fmt::format("{} is missing", name));
+        return *this;
+    }
+    /// A number that the game can count with only from `least` to `most`, both included. Our own content is held to
+    /// that: a value outside fails the read, with a message that gives it and the range ("Mass is -1, wants 0.05 to
+    /// 100"), the member keeps its value from before, and the read goes on to name any other. A saved record is read as
+    /// it stands, since the game itself counted what it holds.
+    template <class T>
+    JsonRecord& operator()(std::string_view name, T& member, T least, T most) {
+        const T before = member;
+        std::optional<JsonRecord> child = Member(name);
+        if (child) child->Transfer(member);
+        if (m_mode != Mode::ReadStrictly || InRange(member, least, most)) return *this;
+        Note(child ? RangeProblem(name, member, least, most)
+                   : fmt::format("{} is missing, wants {} to {}", name, least, most));
+        member = before;
+        return *this;
+    }
 
     bool Reading() const { return m_mode != Mode::Write; }
     /// While reading, fails the read unless `holds`. The message is `problem` after this record's path.
+    ///
+    /// Reading our own content, a failure costs only the entry of the list or map that holds it, which is then left
+    /// out, and the read goes on to the next entry, so that one read names every bad entry; the read fails all the
+    /// same. Elsewhere, such as in a saved record, the first failure ends the read.
     void Check(bool holds, std::string_view problem) const;
+    /// The range of a number, as the member of that name has it, for a value that is not a member of its own, such as
+    /// a member's member.
+    template <class T>
+    void CheckRange(std::string_view name, T value, T least, T most) const {
+        if (m_mode == Mode::ReadStrictly && !InRange(value, least, most)) Note(RangeProblem(name, value, least, most));
+    }
+    /// Whether the read has failed so far, so that an entry may be missing for that reason alone.
+    bool Failed() const { return m_failures && !m_failures->empty(); }
 
     // What `ToJson`, `FromJson` and `LoadContent` are made of.
 
@@ -56,7 +103,12 @@ public:
 
 private:
     JsonRecord(Json& value, Mode mode, const JsonRecord* parent = nullptr, std::string_view name = {}, int index = -1)
-        : m_value(&value), m_mode(mode), m_parent(parent), m_name(name), m_index(index) {}
+        : m_value(&value),
+          m_mode(mode),
+          m_parent(parent),
+          m_name(name),
+          m_index(index),
+          m_failures(parent ? parent->m_failures : nullptr) {}
     /// Writing goes straight to the text, member after member, without a document in between.
     JsonRecord(std::string& text, const JsonRecord* parent = nullptr, std::string_view name = {}, int index = -1)
         : m_value(nullptr), m_text(&text), m_mode(Mode::Write), m_parent(parent), m_name(name), m_index(index) {}
@@ -96,6 +148,11 @@ private:
     void EndList() const;
     JsonRecord Entry(int index);
     std::string Path() const;
+    /// Gives whether `read` went through. Reading our own content, a failure is noted for the end of the read;
+    /// elsewhere it goes on up.
+    bool ReadEntry(const std::function<void()>& read) const;
+    /// Fails the read at its end, with `problem` after this record's path.
+    void Note(std::string_view problem) const;
 
     Json* m_value;                  // while reading
     std::string* m_text = nullptr;  // while writing
@@ -104,7 +161,8 @@ private:
     const JsonRecord* m_parent;
     std::string_view m_name;
     int m_index;
-    std::vector<std::string> m_asked;  // only when reading strictly
+    std::vector<std::string> m_asked;                // only when reading strictly
+    std::vector<std::string>* m_failures = nullptr;  // of the entries left out so far, while reading
 };
 
 /// On one line, without spaces.
@@ -114,7 +172,7 @@ std::string ToJson(const T& value) {
     return JsonRecord::Write([&](JsonRecord& json) { json.Transfer(const_cast<T&>(value)); });
 }
 
-/// None for "null" and for a text that does not parse; the latter puts its message in `error`.
+/// None for "null" and for a text that does not parse; the latter puts its message in `error`, a line for each fault.
 template <class T>
 std::optional<T> FromJson(std::string_view text, std::string& error, JsonRecord::Mode mode = JsonRecord::Mode::Read) {
     std::optional<T> value;
@@ -129,15 +187,22 @@ std::optional<T> FromJsonOrLog(std::string_view text, std::string_view source,
                                JsonRecord::Mode mode = JsonRecord::Mode::Read) {
     std::string error;
     std::optional<T> value = FromJson<T>(text, error, mode);
-    if (!error.empty()) Log::Error("{}: {}", source, error);
+    for (std::string_view rest = error; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        Log::Error("{}: {}", source, rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
     return value;
 }
 
+/// Gives the text of a file of content/ by its path there, or none; the game's own reads `Assets::ReadFile`.
+using ContentReader = std::function<std::optional<std::string>(std::string_view path)>;
+
 /// Reads a file of content/, such as "data/parts.json". A missing file, a bad value or an unknown member is none and
-/// an error line: `data/parts.json: Parts[3].Rarity: unknown name "RAER"`.
+/// an error line, one for each bad entry: `data/parts.json: Parts[3].Rarity: unknown name "RAER"`.
 template <class T>
-std::optional<T> LoadContent(std::string_view path) {
-    if (const auto text = Assets::ReadFile(path)) return FromJsonOrLog<T>(*text, path, JsonRecord::Mode::ReadStrictly);
+std::optional<T> LoadContent(std::string_view path, const ContentReader& read = Assets::ReadFile) {
+    if (const auto text = read(path)) return FromJsonOrLog<T>(*text, path, JsonRecord::Mode::ReadStrictly);
     Log::Error("{}: no such file", path);
     return std::nullopt;
 }
@@ -217,7 +282,8 @@ void JsonRecord::TransferList(T& list) {
     list.clear();
     for (int i = 0; i < count; ++i) {
         JsonRecord entry = Entry(i);
-        if (CanBeEmpty<typename T::value_type> || !entry.IsNull()) entry.Transfer(list.emplace_back());
+        if (!CanBeEmpty<typename T::value_type> && entry.IsNull()) continue;
+        if (!ReadEntry([&] { entry.Transfer(list.emplace_back()); })) list.pop_back();
     }
 }
 
@@ -232,7 +298,8 @@ void JsonRecord::TransferMap(T& map) {
     map.clear();
     for (const std::string& key : MemberNames()) {
         std::optional<JsonRecord> entry = Member(key);
-        if (CanBeEmpty<Mapped> || !entry->IsNull()) entry->Transfer(map[key]);
+        if (!CanBeEmpty<Mapped> && entry->IsNull()) continue;
+        if (!ReadEntry([&] { entry->Transfer(map[key]); })) map.erase(key);
     }
 }
 

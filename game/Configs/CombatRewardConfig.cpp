@@ -7,6 +7,11 @@ namespace Korvex {
 void RewardRouletteConfig::Members(JsonRecord& json) {
     json("RoulettePossibleRewards", RoulettePossibleRewards);
     json("RouletteSpeed", RouletteSpeed)("RouletteFreeSpins", RouletteFreeSpins);
+    json.CheckRange("the number of RoulettePossibleRewards", int(RoulettePossibleRewards.size()), 1, 20);
+    for (std::size_t i = 0; i < RoulettePossibleRewards.size(); ++i) {
+        json.CheckRange(fmt::format("RoulettePossibleRewards[{}].Amount", i), RoulettePossibleRewards[i].Amount, 1,
+                        Item::MostGiven);
+    }
 }
 
 Item CombatRewardConfig::GetLootBoxReward(int totalCombats, Item& progress) const {
@@ -26,11 +31,18 @@ Item CombatRewardConfig::GetRatingReward(int /*totalCombats*/, bool bWin) const 
 }
 
 void CombatRewardConfig::Members(JsonRecord& json) {
-    json("CombatsTillRolette", CombatsTillRolette)("DefaultLootBoxReward", DefaultLootBoxReward);
+    // Each fight to the roulette is a dot on the road to it.
+    json("CombatsTillRolette", CombatsTillRolette, 1, 20)("DefaultLootBoxReward", DefaultLootBoxReward);
     json("RouletteDefaultLootBoxReward", RouletteDefaultLootBoxReward)("RouletteConfig", RouletteConfig);
     json("FirstCombatRewardItemUID", FirstCombatRewardItemUID)("DefaultRatingReward", DefaultRatingReward);
     json("WinLoseRatingRewardCoefs", WinLoseRatingRewardCoefs);
-    json.Check(CombatsTillRolette >= 1, "CombatsTillRolette must be at least 1");
+    for (const auto& [name, item] : {std::pair<const char*, const Item&>{"DefaultLootBoxReward", DefaultLootBoxReward},
+                                     {"RouletteDefaultLootBoxReward", RouletteDefaultLootBoxReward},
+                                     {"DefaultRatingReward", DefaultRatingReward}}) {
+        json.CheckRange(fmt::format("{}.Amount", name), item.Amount, 1, Item::MostGiven);
+    }
+    json.CheckRange("WinLoseRatingRewardCoefs.x", WinLoseRatingRewardCoefs.x, 0.f, 10.f);
+    json.CheckRange("WinLoseRatingRewardCoefs.y", WinLoseRatingRewardCoefs.y, 0.f, 10.f);
 }
 
 }  // namespace Korvex

@@ -3,6 +3,7 @@
 #include "framework/General/AProgress.h"
 #include "framework/General/ItemsSO.h"
 #include "framework/General/LootBoxConfigSO.h"
+#include "framework/Utils/JsonRecord.h"
 #include "game/Configs/AchievementsConfig.h"
 #include "game/Configs/CombatRewardConfig.h"
 #include "game/Configs/OpponentsConfig.h"
@@ -50,8 +51,9 @@ struct GameData {
     std::shared_ptr<const ProgressConfigSO> TrophyRoadLevels;
 
     /// Reads and checks the files. Every fault is an error line that names the file and the entry. A file that can't
-    /// be read counts as empty, so no pointer in the result is none.
-    static GameData FromContent();
+    /// be read counts as empty, so no pointer in the result is none; the references between files are checked only
+    /// when every file reads.
+    static GameData FromContent(const ContentReader& read = Assets::ReadFile);
 
     /// The members that have no file of their own.
     void Members(JsonRecord& json);

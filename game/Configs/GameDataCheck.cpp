@@ -58,7 +58,6 @@ public:
         for (const FLootBox& box : boxes.LootBoxes) {
             const Place place{DataFile::LootBoxes, box.UID};
             place.Expect(boxes.GACHAData.Get(box.GACHAuid), "unknown gacha box " + box.GACHAuid);
-            place.Expect(box.RewardAmount > 0 && box.OpenConditions.MaxAmount > 0, "needs rewards and an opening time");
         }
         Gacha(DataFile::LootBoxes, boxes.GACHAData);
         Gacha(DataFile::PartsForAd, m_data.PartsForAdConfig);
@@ -94,7 +93,6 @@ private:
     }
 
     void Reward(const Place& place, const Item& item) const {
-        place.Expect(item.Amount > 0, item.UID + " needs an amount above 0");
         if (ExtensionMethods::IsLootBox(item)) {
             Box(place, item.UID);
         } else if (!KorvexStatics::IsRating(item)) {
@@ -106,10 +104,7 @@ private:
         for (const BoxData& box : gacha.Boxes) {
             const Place place{file, box.BoxUID};
             place.Expect(!box.RewardsList.empty(), "has no rewards");
-            for (const auto& [item, weight] : box.RewardsList) {
-                Reward(place, item);
-                place.Expect(weight > 0, item.UID + " needs a weight above 0");
-            }
+            for (const GachaItem& reward : box.RewardsList) Reward(place, reward.Item);
         }
     }
 

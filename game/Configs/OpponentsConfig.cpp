@@ -5,8 +5,11 @@
 namespace Korvex {
 
 void OpponentsConfig::Members(JsonRecord& json) {
-    json("StartCars", m_startCarsUID)("EasyWinsCap", EasyWinsCap)("WinRatePartsCoef", WinRatePartsCoef);
-    json("DifficultyRiseCombats", difficultyRiseCombats);
+    json("StartCars", m_startCarsUID)("EasyWinsCap", EasyWinsCap, 0, 100'000)("WinRatePartsCoef", WinRatePartsCoef);
+    json("DifficultyRiseCombats", difficultyRiseCombats, 1, 1'000'000);
+    // Factors on the number of parts that an opponent has
+    json.CheckRange("WinRatePartsCoef.x", WinRatePartsCoef.x, 0.f, 10.f);
+    json.CheckRange("WinRatePartsCoef.y", WinRatePartsCoef.y, 0.f, 10.f);
 }
 
 }  // namespace Korvex

@@ -24,17 +24,18 @@ struct PartRow {
         json.Check(Part.Rarity != ERarity::NONE, name + " has no rarity");
         json.Check(Part.Connectors && !Part.Connectors->empty(), name + " has no connectors");
 
-        const auto readStat = [&](const char* member, const char* type, const char* uid, bool required) {
+        const auto readStat = [&](const char* member, const char* type, const char* uid, bool required, int most) {
             std::optional<int> amount;
             json(member, amount);
-            json.Check(amount ? *amount > 0 : !required, fmt::format("{} needs {} above 0", name, member));
+            json.Check(amount || !required, fmt::format("{} needs {} above 0", name, member));
+            if (amount) json.CheckRange(fmt::format("{} {}", name, member), *amount, 1, most);
             if (amount) Part.Stats.push_back({type, uid, *amount});
         };
-        readStat("Health", StatType, Stat_Health, true);
-        readStat("Damage", StatType, Stat_Damage, Part.MyType == EType::WEAPON);
-        readStat("Force", StatType, Stat_Force, false);
-        readStat("MotorSpeed", StatType, Stat_MotorSpeed, Part.MyType == EType::WHEEL);
-        readStat("MotorSpeedPercent", StatMFType, Stat_MotorSpeed, false);
+        readStat("Health", StatType, Stat_Health, true, 1'000'000);
+        readStat("Damage", StatType, Stat_Damage, Part.MyType == EType::WEAPON, 1'000'000);
+        readStat("Force", StatType, Stat_Force, false, 1'000'000);
+        readStat("MotorSpeed", StatType, Stat_MotorSpeed, Part.MyType == EType::WHEEL, 10'000);  // degrees a second
+        readStat("MotorSpeedPercent", StatMFType, Stat_MotorSpeed, false, 1000);
     }
 };
 

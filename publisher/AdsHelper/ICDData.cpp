@@ -65,7 +65,10 @@ std::string ICDData::ToString() const {
 }
 
 void ICDData::Members(JsonRecord& json) {
-    json("cooldownGeneral", cooldownGeneral)("cooldownSession", cooldownSession)("cooldownBetween", cooldownBetween);
+    // A saved record may hold a negative cooldown, which a campaign gave; the game's own file gives seconds.
+    constexpr int Longest = 2592000;  // thirty days
+    json("cooldownGeneral", cooldownGeneral, 0, Longest)("cooldownSession", cooldownSession, 0, Longest);
+    json("cooldownBetween", cooldownBetween, 0, Longest);
     json("tutorialRequired", tutorialRequired)("generalStart", generalStart);
     json("generalCooldownPlaytimeRemained", generalCooldownPlaytimeRemained)("tutorialCompleted", tutorialCompleted);
 }

@@ -9,6 +9,8 @@ namespace Velmora {
 
 /// The rules that pace interstitials. Cooldowns are seconds on the play clock.
 struct ICDData {
+    static constexpr char File[] = "data/InterstitialPacing.json";  // the game's own pacing
+
     int cooldownGeneral = 0;  // before the install's first interstitial
     int cooldownSession = 0;  // before each run's first
     int cooldownBetween = 0;  // after any full-screen advert

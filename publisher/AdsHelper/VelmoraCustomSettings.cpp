@@ -2,8 +2,9 @@
 
 namespace Velmora {
 
-VelmoraCustomSettings VelmoraCustomSettings::Load(std::string_view name) {
-    return LoadContent<VelmoraCustomSettings>(fmt::format("data/{}.json", name)).value_or(VelmoraCustomSettings());
+VelmoraCustomSettings VelmoraCustomSettings::Load(std::string_view name, const ContentReader& read) {
+    return LoadContent<VelmoraCustomSettings>(fmt::format("data/{}.json", name), read)
+        .value_or(VelmoraCustomSettings());
 }
 
 void VelmoraCustomSettings::Set(const VelmoraCustomSettings& other) {

@@ -21,7 +21,7 @@ struct VelmoraCustomSettings {
     static std::string ATTRIBUTION_SDK_KEY() { return Assets::Setting("ATTRIBUTION_SDK_KEY"); }
 
     /// From the data file of that name; the defaults, after an error line, when it is missing or damaged.
-    static VelmoraCustomSettings Load(std::string_view name);
+    static VelmoraCustomSettings Load(std::string_view name, const ContentReader& read = Assets::ReadFile);
 
     /// Copies everything but `displayBannersOnLoad`.
     void Set(const VelmoraCustomSettings& other);

@@ -10,67 +10,73 @@ constexpr std::array KindsWithPieces{PartKind::Wheel, PartKind::Spring, PartKind
 
 }  // namespace
 
+// The ranges keep a fight within what the physics can hold: lengths in cells, times in seconds, masses near 1.
+
 void ArenaTuning::Members(JsonRecord& json) {
-    json("Gravity", Gravity)("BlockInertia", BlockInertia)("Start", Start)("LowestStart", LowestStart);
-    json("StartDelay", StartDelay)("Ceiling", Ceiling)("WallX", WallX)("WallSpeed", WallSpeed);
-    json("SpikesAfter", SpikesAfter)("SpikePeriod", SpikePeriod)("SpikeLength", SpikeLength)("SpikeDamage",
-                                                                                             SpikeDamage);
-    json.Check(WallSpeed > 0 && SpikeDamage > 0, "the walls have to end the fight");
-    json.Check(BlockInertia > 0 && StartDelay >= 0 && SpikeLength > 0,
-               "needs a block inertia, a start delay and spikes");
+    json("Gravity", Gravity, 0.f, 100.f)("BlockInertia", BlockInertia, 0.1f, 1000.f)("Start", Start);
+    json("LowestStart", LowestStart, 0.f, 100.f)("StartDelay", StartDelay, 0.f, 10.f)("Ceiling", Ceiling, 1.f, 1000.f);
+    json("WallX", WallX, 1.f, 1000.f)("WallSpeed", WallSpeed, 0.01f, 100.f)("SpikesAfter", SpikesAfter, 0.f, 3600.f);
+    json("SpikePeriod", SpikePeriod, 0.02f, 60.f)("SpikeLength", SpikeLength, 0.05f, 100.f);
+    json("SpikeDamage", SpikeDamage, 1, 1'000'000);
+    json.CheckRange("Start.x", Start.x, 0.f, WallX);
+    json.CheckRange("Start.y", Start.y, -100.f, Ceiling);
 }
 
 void SurfaceTuning::Members(JsonRecord& json) {
-    json("Friction", Friction)("Bounciness", Bounciness);
-    json.Check(Friction >= 0 && Bounciness >= 0 && Bounciness <= 1, "needs a friction, and a bounciness from 0 to 1");
+    json("Friction", Friction, 0.f, 100.f)("Bounciness", Bounciness, 0.f, 1.f);
 }
 
 void SurfacesTuning::Members(JsonRecord& json) {
-    json("Hull", Hull)("Striker", Striker)("Ground", Ground)("Wall", Wall);
+    json.Required("Hull", Hull).Required("Striker", Striker).Required("Ground", Ground).Required("Wall", Wall);
 }
 
 void WeaponsTuning::Members(JsonRecord& json) {
-    json("BladeTip", BladeTip)("KnockLift", KnockLift)("FirstShotAfter", FirstShotAfter);
-    json("ShotLifetime", ShotLifetime)("BlastRadius", BlastRadius)("BlastLifetime", BlastLifetime);
-    json("BlastAhead", BlastAhead);
-    json.Check(BladeTip > 0 && FirstShotAfter >= 0 && ShotLifetime > 0, "needs a blade's tip and shots that live");
-    json.Check(BlastRadius > 0 && BlastLifetime > 0, "needs a blast that reaches and lasts");
+    json("BladeTip", BladeTip, 0.01f, 10.f)("KnockLift", KnockLift, -90.f, 90.f);
+    json("FirstShotAfter", FirstShotAfter, 0.f, 60.f)("ShotLifetime", ShotLifetime, 0.05f, 60.f);
+    json("BlastRadius", BlastRadius, 0.05f, 20.f)("BlastLifetime", BlastLifetime, 0.02f, 10.f);
+    json("BlastAhead", BlastAhead, 0.f, 10.f);
 }
 
 void PieceTuning::Members(JsonRecord& json) {
-    json("MassShare", MassShare)("InertiaScale", InertiaScale)("Friction", Friction)("Bounciness", Bounciness);
-    json("Frequency", Frequency)("Damping", Damping)("Travel", Travel)("Feeler", Feeler)("Swing", Swing);
-    json.Check(MassShare > 0 && MassShare < 1, "needs a share of its part's mass, between 0 and 1");
-    json.Check(InertiaScale.value_or(1) > 0 && Friction.value_or(0) >= 0 && Bounciness.value_or(0) >= 0 &&
-                   Bounciness.value_or(0) <= 1,
-               "needs an inertia above 0, a friction of 0 or more and a bounciness from 0 to 1");
+    json("MassShare", MassShare, 0.01f, 0.99f)("InertiaScale", InertiaScale)("Friction", Friction);
+    json("Bounciness", Bounciness)("Frequency", Frequency, 0.f, 1000.f)("Damping", Damping, 0.f, 100.f);
+    json("Travel", Travel, 0.f, 10.f)("Feeler", Feeler, 0.f, 10.f)("Swing", Swing, 0.f, 10.f);
+    if (InertiaScale) json.CheckRange("InertiaScale", *InertiaScale, 0.01f, 1000.f);
+    if (Friction) json.CheckRange("Friction", *Friction, 0.f, 100.f);
+    if (Bounciness) json.CheckRange("Bounciness", *Bounciness, 0.f, 1.f);
 }
 
 void ShotTuning::Members(JsonRecord& json) {
-    json("Picture", Picture)("Sound", Sound)("Radius", Radius)("Mass", Mass);
-    json("Speed", Speed)("GravityScale", GravityScale)("Push", Push)("Explodes", Explodes);
-    json.Check(Radius > 0 && Mass > 0 && Speed > 0, "needs a radius, a mass and a speed");
+    json("Picture", Picture)("Sound", Sound)("Radius", Radius, 0.01f, 5.f)("Mass", Mass, 0.001f, 100.f);
+    json("Speed", Speed, 0.1f, 1000.f)("GravityScale", GravityScale, -10.f, 10.f)("Push", Push, 0.f, 1e6f);
+    json("Explodes", Explodes);
 }
 
 void PartTuning::Members(JsonRecord& json) {
-    json("Type", Type)("UID", UID)("Kind", Kind)("Material", Material)("Mass", Mass);
-    json("Strength", Strength)("Reach", Reach)("Cycle", Cycle)("Period", Period)("Knock", Knock)("Reload", Reload);
-    json("Spread", Spread)("Pitch", Pitch)("Muzzle", Muzzle)("Shot", Shot);
+    json("Type", Type)("UID", UID)("Kind", Kind)("Material", Material)("Mass", Mass, 0.05f, 100.f);
+    json("Strength", Strength, 0.f, 1e6f)("Reach", Reach, 0.f, 360.f)("Cycle", Cycle, 0.f, 60.f);
+    json("Period", Period, 0.f, 60.f)("Knock", Knock, 0.f, 1e5f)("Reload", Reload, 0.f, 60.f);
+    json("Spread", Spread, 0.f, 90.f)("Pitch", Pitch, -90.f, 90.f)("Muzzle", Muzzle)("Shot", Shot);
+    json.CheckRange("Muzzle.x", Muzzle.x, -5.f, 5.f);
+    json.CheckRange("Muzzle.y", Muzzle.y, -5.f, 5.f);
 
+    // Each of these kinds moves, strikes or fires on its own clock, which can't be quicker than a step.
     using enum PartKind;
     const auto isOneOf = [&](std::initializer_list<PartKind> kinds) { return std::ranges::count(kinds, Kind) > 0; };
-    json.Check(Mass > 0, "needs a mass");
-    json.Check(Cycle > 0 || !isOneOf({Pusher, Rotator, Spear, Hammer, Saw, Flamethrower}), "needs a cycle");
-    json.Check(Period > 0 || !isOneOf({Knife, Spikes, Spear, Hammer, Saw, Flamethrower}), "needs a period");
-    json.Check(Reload > 0 || !isOneOf({Gun, Flamethrower}), "needs a reload time");
+    constexpr float Step = 0.02f;
+    json.Check(Cycle >= Step || !isOneOf({Pusher, Rotator, Spear, Hammer, Saw, Flamethrower}), "needs a cycle");
+    json.Check(Period >= Step || !isOneOf({Knife, Spikes, Spear, Hammer, Saw, Flamethrower}), "needs a period");
+    json.Check(Reload >= Step || !isOneOf({Gun, Flamethrower}), "needs a reload time");
 }
 
-CombatTuning CombatTuning::Load() {
-    return LoadContent<CombatTuning>("data/combat.json").value_or(CombatTuning());
+CombatTuning CombatTuning::Load(const ContentReader& read) {
+    return LoadContent<CombatTuning>(File, read).value_or(CombatTuning());
 }
 
 void CombatTuning::Members(JsonRecord& json) {
-    json("Arena", Arena)("Surfaces", Surfaces)("Weapons", Weapons)("Pieces", Pieces)("Shots", Shots)("Parts", Parts);
+    json.Required("Arena", Arena).Required("Surfaces", Surfaces).Required("Weapons", Weapons);
+    json("Pieces", Pieces)("Shots", Shots)("Parts", Parts);
+    if (json.Failed()) return;  // an entry that is at fault is left out, and would be named again as missing
     for (const auto& [name, piece] : Pieces) {
         json.Check(std::ranges::count(KindsWithPieces, ParseEnum<PartKind>(name).value_or(PartKind::Box)) > 0,
                    fmt::format("the pieces of \"{}\": no such kind has a moving piece", name));
@@ -79,11 +85,6 @@ void CombatTuning::Members(JsonRecord& json) {
         json.Check(Pieces.contains(NameOf(kind)),
                    fmt::format("the moving piece of a {} needs its tuning", NameOf(kind)));
     }
-    const SurfacesTuning& surfaces = Surfaces;
-    json.Check(std::ranges::all_of(std::array{surfaces.Hull, surfaces.Striker, surfaces.Ground, surfaces.Wall},
-                                   [](const SurfaceTuning& surface) { return surface.Friction >= 0; }),
-               "needs the surfaces of hulls, strikers, the ground and the walls");
-    json.Check(Weapons.ShotLifetime > 0, "needs the tuning of the weapons");
     for (const PartTuning& part : Parts) {
         json.Check(part.Kind != PartKind::Gun || Shots.contains(part.Shot),
                    fmt::format("the gun {} fires the unknown shot \"{}\"", part.UID, part.Shot));

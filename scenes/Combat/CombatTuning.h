@@ -143,8 +143,10 @@ struct CombatTuning {
     /// The piece of that kind of part; the load makes sure that each kind that has one has its tuning.
     const PieceTuning& Piece(PartKind kind) const { return Pieces.at(NameOf(kind)); }
 
-    /// Empty, after an error line, when the file is faulty.
-    static CombatTuning Load();
+    static constexpr char File[] = "data/combat.json";
+
+    /// Empty, after an error line for each fault, when the file is faulty.
+    static CombatTuning Load(const ContentReader& read = Assets::ReadFile);
     void Members(JsonRecord& json);
 };
 

@@ -184,15 +184,15 @@ TEST_F(RecordTest, ALegacyValueWinsUntilTheNextSave) {
 
 TEST_F(RecordTest, ContentNamesItsEnumerationsAndMayHoldNothingUnknown) {
     const auto read = [](std::string_view boxes) {
-        return FromJsonOrLog<LootBoxConfigSO>(fmt::format(R"({{"LootBoxes":[{}]}})", boxes), "boxes.json",
-                                              JsonRecord::Mode::ReadStrictly);
+        return FromJsonOrLog<std::vector<FLootBox>>(fmt::format("[{}]", boxes), "boxes.json",
+                                                    JsonRecord::Mode::ReadStrictly);
     };
-    EXPECT_EQ(read(R"({"State":"IDLE"})").value().LootBoxes.at(0).State, FLootBox::EState::IDLE);
+    EXPECT_EQ(read(R"({"State":"IDLE"})").value().at(0).State, FLootBox::EState::IDLE);
     EXPECT_FALSE(read(R"({},{"State":"IDEL"})"));
     EXPECT_FALSE(read(R"({"Uid":"A"})"));
     EXPECT_FALSE(LoadContent<Item>("data/none.json"));
-    EXPECT_EQ(Errors(), (Lines{R"(boxes.json: LootBoxes[1].State: unknown name "IDEL")",
-                               R"(boxes.json: LootBoxes[0]: unknown member "Uid")", "data/none.json: no such file"}));
+    EXPECT_EQ(Errors(), (Lines{R"(boxes.json: [1].State: unknown name "IDEL")",
+                               R"(boxes.json: [0]: unknown member "Uid")", "data/none.json: no such file"}));
     EXPECT_EQ(FromJsonOrLog<Color>(R"("#FF8000")", ""), Color::Hex(0xFF8000));
 }
 

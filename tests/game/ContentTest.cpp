@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/UI/Text.h"
@@ -7,6 +9,8 @@
 #include "game/General/KorvexStatics.h"
 #include "platform/Desktop/Bitmap.h"
 #include "platform/System.h"
+#include "publisher/AdsHelper/ICDData.h"
+#include "scenes/Catalogue.h"
 #include "scenes/Combat/CombatTuning.h"
 #include "scenes/Widgets.h"
 #include "tests/game/GameTest.h"
@@ -24,13 +28,6 @@ protected:
             EXPECT_NE(entry.LString, "") << entry.SID;
         }
         return keys;
-    }
-
-    template <class T>
-    static std::string ErrorOf(std::string_view text) {
-        std::string error;
-        FromJson<T>(text, error, JsonRecord::Mode::ReadStrictly);
-        return error;
     }
 };
 
@@ -142,38 +139,215 @@ TEST_F(ContentTest, ADanglingReferenceOrALooseCarNamesItsFileAndEntry) {
                                "data/combat_rewards.json: DefaultLootBoxReward: unknown loot box COMON"}));
 }
 
-TEST_F(ContentTest, ABadValueFailsItsFile) {
-    using testing::HasSubstr;
-    EXPECT_THAT(ErrorOf<SparePartsConfig>(
-                    R"({"Parts": [{"Part": "WHEEL_1", "Rarity": "RARE", "Connectors": ["TOP"], "Health": 5}]})"),
-                HasSubstr("Parts[0]: WHEEL_1 needs MotorSpeed above 0"));
-    for (const char* cell : {"WHEEL", "WHEEL_", "WEEL_1", "WHEEL_1@", "WHEEL_1@9o", "@90"}) {
-        EXPECT_THAT(ErrorOf<FCarShort>(fmt::format(R"({{"UID": "Typo", "Picture": ["{}"]}})", cell)),
-                    HasSubstr("in the picture of Typo is not a part"));
+/// Members of a file, by their JSON pointers, and the texts to put there as they stand, which need not be JSON: "NaN".
+/// A pointer that ends in "/-" adds to the end of a list.
+using MemberEdits = std::vector<std::pair<std::string, std::string>>;
+
+/// The shipped content with one file edited.
+class EditedContent final : public Platform::Content {
+public:
+    EditedContent(const Platform::Content& shipped, std::string file, const MemberEdits& edits)
+        : m_shipped(shipped), m_file(std::move(file)) {
+        Json document = Json::parse(shipped.Read(m_file).value());
+        for (std::size_t i = 0; i < edits.size(); ++i) document[Json::json_pointer(edits[i].first)] = Mark(i);
+        m_text = document.dump(2);
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            const std::string mark = '"' + Mark(i) + '"';
+            m_text.replace(m_text.find(mark), mark.size(), edits[i].second);
+        }
     }
-    EXPECT_THAT(
-        ErrorOf<AchievementsConfig>(R"({"Achievements": [{"Id": "A", "Targets": [3, 3], "Boxes": ["B", "B"]}]})"),
-        HasSubstr("A needs targets that rise"));
-    EXPECT_THAT(ErrorOf<CombatRewardConfig>(R"({"CombatsTillRolette": 0})"), HasSubstr("at least 1"));
+
+    std::vector<std::string> List() const override { return m_shipped.List(); }
+    std::optional<std::string> Read(std::string_view path, std::size_t limit) const override {
+        return path == m_file ? m_text.substr(0, limit) : m_shipped.Read(path, limit);
+    }
+
+private:
+    static std::string Mark(std::size_t edit) { return fmt::format("@EDIT{}@", edit); }
+
+    const Platform::Content& m_shipped;
+    std::string m_file, m_text;
+};
+
+// Each number that the game counts with has a range, and the start stops on any value outside it, or on any other
+// fault, before it makes the game: each row is one edit of a shipped file, and the error lines that it must bring, each
+// given by its start, and no other.
+TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
+    struct Row {
+        std::string File;
+        MemberEdits Edits;
+        Lines Expected;
+    };
+    const std::string parse = "[json.exception.parse_error.101] parse error at line ";
+    const Row rows[] = {
+        // Boxes, their draws and their opening times; the roulette and its road
+        {"data/loot_boxes.json",
+         {{"/LootBoxes/5/RewardAmount", "2000000000"}},
+         {"data/loot_boxes.json: LootBoxes[5].RewardAmount is 2000000000, wants 1 to 100"}},
+        {"data/loot_boxes.json",
+         {{"/LootBoxes/1/OpenConditions/MaxAmount", "0"}},
+         {"data/loot_boxes.json: LootBoxes[1].OpenConditions.MaxAmount is 0, wants 1 to 2592000"}},
+        {"data/loot_boxes.json",
+         {{"/StoreSettings/SimultaneousOpeningBoxesCount", "9"}},
+         {"data/loot_boxes.json: StoreSettings.SimultaneousOpeningBoxesCount is 9, wants 1 to 5"}},
+        {"data/loot_boxes.json",
+         {{"/GACHAData/Boxes/1/RewardsList/0/Weight", "-3"}},
+         {"data/loot_boxes.json: GACHAData.Boxes[1].RewardsList[0]: Weight is -3, wants 1 to 1000000"}},
+        {"data/loot_boxes.json",
+         {{"/GACHAData/Boxes/1/RewardsList/0/Item/Amount", "3"}},
+         {"data/loot_boxes.json: GACHAData.Boxes[1].RewardsList[0]: Item.MaxAmount is 1, wants 3 to 1000"}},
+        {"data/combat_rewards.json",
+         {{"/DefaultRatingReward/Amount", "-1000"}},
+         {"data/combat_rewards.json: DefaultRatingReward.Amount is -1000, wants 1 to 1000"}},
+        {"data/combat_rewards.json",
+         {{"/CombatsTillRolette", "0"}},
+         {"data/combat_rewards.json: CombatsTillRolette is 0, wants 1 to 20"}},
+        {"data/combat_rewards.json",
+         {{"/CombatsTillRolette", "0"}, {"/DefaultRatingReward/Amount", "-1000"}},
+         {"data/combat_rewards.json: CombatsTillRolette is 0, wants 1 to 20",
+          "data/combat_rewards.json: DefaultRatingReward.Amount is -1000, wants 1 to 1000"}},
+        {"data/combat_rewards.json",
+         {{"/WinLoseRatingRewardCoefs/y", "-1"}},
+         {"data/combat_rewards.json: WinLoseRatingRewardCoefs.y is -1, wants 0 to 10"}},
+        {"data/combat_rewards.json",
+         {{"/RouletteConfig/RoulettePossibleRewards", "[]"}},
+         {"data/combat_rewards.json: RouletteConfig: the number of RoulettePossibleRewards is 0, wants 1 to 20"}},
+        {"data/parts_for_ad.json",
+         {{"/Boxes/0/RewardsList/0/Item/Amount", "0"}},
+         {"data/parts_for_ad.json: Boxes[0].RewardsList[0]: Item.Amount is 0, wants 1 to 1000"}},
+        {"data/trophy_road.json",
+         {{"/Levels/1/Reward/Amount", "100000"}},
+         {"data/trophy_road.json: Levels[1]: Reward.Amount is 100000, wants 1 to 1000"}},
+        {"data/trophy_road.json",
+         {{"/Levels/0/Required", "-5"}},
+         {"data/trophy_road.json: Levels[0]: Required is -5, wants 0 to 1000000000"}},
+        {"data/achievements.json",
+         {{"/Achievements/0/Targets/0", "0"}},
+         {"data/achievements.json: Achievements[0]: ACH_TOTAL_COMBATS target is 0, wants 1 to 1000000000"}},
+        {"data/achievements.json",
+         {{"/Achievements/1/Targets/1", "2"}},
+         {"data/achievements.json: Achievements[1]: ACH_WINS needs targets that rise"}},
+
+        // The new player, the parts and the opponents; a car's grid is 8 by 6
+        {"data/game.json",
+         {{"/CombatsForInterShow", "-1"}},
+         {"data/game.json: CombatsForInterShow is -1, wants 0 to 1000000000"}},
+        {"data/game.json",
+         {{"/InitialInventory/WithCost/1/Data/Amount", "5000"}},
+         {"data/game.json: InitialInventory: WithCost[1].Data.Amount is 5000, wants 1 to 1000"}},
+        {"data/game.json",
+         {{"/TutorialPart/Slot/x", "8"}},
+         {"data/game.json: TutorialPart: WEAPON_1_3 at (8, 1) has no free cell"}},
+        {"data/parts.json",
+         {{"/Parts/1/Health", "0"}},
+         {"data/parts.json: Parts[1]: WHEEL_1 Health is 0, wants 1 to 1000000"}},
+        {"data/parts.json",
+         {{"/Parts/1/MotorSpeed", "1e9"}},
+         {"data/parts.json: Parts[1]: WHEEL_1 MotorSpeed is 1000000000, wants 1 to 10000"}},
+        {"data/opponents.json",
+         {{"/DifficultyRiseCombats", "0"}},
+         {"data/opponents.json: DifficultyRiseCombats is 0, wants 1 to 1000000"}},
+        {"data/opponents.json",
+         {{"/WinRatePartsCoef/x", "-2"}},
+         {"data/opponents.json: WinRatePartsCoef.x is -2, wants 0 to 10"}},
+        {"data/cars_easy.json",
+         {{"/Cars/-", R"({"UID": "Wide", "Picture": ["PILOT_1 . . . . . . . ARMOR_2"]})"}},
+         {"data/cars_easy.json: Wide: ARMOR_2 at (8, 0) has no free cell"}},
+        {"data/cars_enemy.json",
+         {{"/Cars/-", R"({"UID": "Tall", "Picture": ["ARMOR_2", ".", ".", ".", ".", ".", "PILOT_1"]})"}},
+         {"data/cars_enemy.json: Tall: ARMOR_2 at (0, 6) has no free cell"}},
+        {"data/cars_fallback.json",
+         {{"/Cars/-", R"({"UID": "Off", "Picture": ["PILOT_1 . ARMOR_2"]})"}},
+         {"data/cars_fallback.json: Off: ARMOR_2 at (2, 0) is not joined to the pilot"}},
+
+        // The fight: masses, times and sizes that the physics can hold
+        {"data/combat.json", {{"/Parts/0/Mass", "NaN"}}, {"data/combat.json: " + parse}},
+        {"data/combat.json",
+         {{"/Parts/0/Mass", "1e999"}},
+         {"data/combat.json: [json.exception.out_of_range.406] number overflow parsing '1e999'"}},
+        {"data/combat.json", {{"/Parts/0/Mass", "-1"}}, {"data/combat.json: Parts[0]: Mass is -1, wants 0.05 to 100"}},
+        {"data/combat.json",
+         {{"/Parts/0/Mass", "1e30"}},
+         {"data/combat.json: Parts[0]: Mass is 1e+30, wants 0.05 to 100"}},
+        {"data/combat.json",
+         {{"/Shots/Nail/Speed", "0"}},
+         {"data/combat.json: Shots.Nail: Speed is 0, wants 0.1 to 1000"}},
+        {"data/combat.json",
+         {{"/Arena/WallSpeed", "0"}},
+         {"data/combat.json: Arena: WallSpeed is 0, wants 0.01 to 100"}},
+        {"data/combat.json", {{"/Arena/Start/x", "20"}}, {"data/combat.json: Arena: Start.x is 20, wants 0 to 14.5"}},
+        {"data/combat.json",
+         {{"/Surfaces/Hull/Bounciness", "1.5"}},
+         {"data/combat.json: Surfaces.Hull: Bounciness is 1.5, wants 0 to 1"}},
+        {"data/combat.json",
+         {{"/Surfaces/Wall", R"({"Bounciness": 0})"}},
+         {"data/combat.json: Surfaces.Wall: Friction is missing, wants 0 to 100"}},
+        {"data/combat.json",
+         {{"/Pieces/Saw/MassShare", "1"}},
+         {"data/combat.json: Pieces.Saw: MassShare is 1, wants 0.01 to 0.99"}},
+        {"data/combat.json",
+         {{"/Pieces/Hammer/InertiaScale", "0"}},
+         {"data/combat.json: Pieces.Hammer: InertiaScale is 0, wants 0.01 to 1000"}},
+        {"data/combat.json",
+         {{"/Pieces/Drill", R"({"MassShare": 0.5})"}},
+         {R"(data/combat.json: the pieces of "Drill": no such kind has a moving piece)"}},
+        {"data/combat.json",
+         {{"/Weapons", R"({"BladeTip": 0.7, "ShotLifetime": 3, "BlastRadius": 0.9})"}},
+         {"data/combat.json: Weapons: BlastLifetime is missing, wants 0.02 to 10"}},
+        {"data/combat.json",
+         {{"/Parts/2", R"({"Type": "WEAPON", "UID": "X", "Kind": "Saw", "Period": 0.5, "Cycle": 0.001})"}},
+         {"data/combat.json: Parts[2]: needs a cycle"}},
+        // Every fault of a file, each once: two parts, and a wrong shape, which costs its entry
+        {"data/combat.json",
+         {{"/Parts/1", R"({"Type": "WHEEL", "UID": "1", "Kind": "Wheel", "Mass": 0, "Knock": -1})"}},
+         {"data/combat.json: Parts[1]: Mass is 0, wants 0.05 to 100",
+          "data/combat.json: Parts[1]: Knock is -1, wants 0 to 100000"}},
+        {"data/combat.json",
+         {{"/Shots/Nail/Radius", R"("wide")"}},
+         {"data/combat.json: Shots.Nail.Radius: expected a number"}},
+
+        // The advert's pacing and settings
+        {"data/InterstitialPacing.json",
+         {{"/cooldownBetween", "-1"}},
+         {"data/InterstitialPacing.json: cooldownBetween is -1, wants 0 to 2592000"}},
+        {"data/VelmoraCustomSettings.json",
+         {{"/bUseInters", "1"}},
+         {"data/VelmoraCustomSettings.json: bUseInters: expected true or false"}},
+    };
+
+    const Platform::Content& shipped = Device->GetContent();
+    EXPECT_EQ(CheckContent(shipped), Lines());
+    std::set<std::string> filesEdited;
+    for (const Row& row : rows) {
+        filesEdited.insert(row.File);
+        const std::string edit = fmt::format("{} {}", row.File, row.Edits.front().first);
+        const Lines errors = CheckContent(EditedContent(shipped, row.File, row.Edits));
+        Errors();
+        EXPECT_EQ(errors.size(), row.Expected.size()) << edit << ":\n" << fmt::format("{}", fmt::join(errors, "\n"));
+        for (std::size_t i = 0; i < std::min(errors.size(), row.Expected.size()); ++i) {
+            EXPECT_THAT(errors[i], testing::StartsWith(row.Expected[i])) << edit;
+        }
+    }
+    std::set<std::string> files;
+    for (const std::string& path : shipped.List()) {
+        if (path.starts_with("data/")) files.insert(path);
+    }
+    EXPECT_EQ(filesEdited, files) << "a table row for every file";
+
+    ASSERT_FALSE(ContentHolds(EditedContent(shipped, "data/combat_rewards.json", {{"/CombatsTillRolette", "0"}})));
+    EXPECT_EQ(Errors().back(), "The game's data has 1 fault, and the game does not start until they are mended.");
+    EXPECT_TRUE(ContentHolds(shipped));
 }
 
-TEST_F(ContentTest, ABadCombatValueNamesItsEntry) {
-    using testing::HasSubstr;
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"Surfaces": {"Hull": {"Friction": 0.1, "Bounciness": 1.5}}})", "Surfaces.Hull: needs a friction"},
-        {R"({"Surfaces": {"Wall": {"Bounciness": 0}}})", "Surfaces.Wall: needs a friction"},
-        {R"({"Weapons": {"BladeTip": 0.7, "ShotLifetime": 3, "BlastRadius": 0.9}})", "Weapons: needs a blast"},
-        {R"({"Pieces": {"Saw": {"MassShare": 1}}})", "Pieces.Saw: needs a share of its part's mass"},
-        {R"({"Pieces": {"Hammer": {"MassShare": 0.5, "InertiaScale": 0}}})", "Pieces.Hammer: needs an inertia"},
-        {R"({"Pieces": {"Drill": {"MassShare": 0.5}}})", R"(the pieces of "Drill": no such kind)"},
-        {R"({"Pieces": {"Wedge": {"MassShare": 0.5}}})", R"(the pieces of "Wedge": no such kind)"},
-        {R"({"Pieces": {"Wheel": {"MassShare": 0.5}}})", "the moving piece of a Spring needs its tuning"},
-        {R"({"Pieces": {"Wheel": {"MassShare": 0.4}, "Spring": {"MassShare": 0.5}, "Pusher": {"MassShare": 0.5},
-                        "Rotator": {"MassShare": 0.5}, "Spear": {"MassShare": 0.4}, "Hammer": {"MassShare": 0.5},
-                        "Saw": {"MassShare": 0.4}}})",
-         "needs the surfaces of hulls"},
-    };
-    for (const auto& [text, error] : cases) EXPECT_THAT(ErrorOf<CombatTuning>(text), HasSubstr(error)) << text;
+// A saved record is read as it stands: a campaign may have given the pacing a cooldown of -1.
+TEST_F(ContentTest, OnlyTheGamesOwnFilesAreHeldToTheRanges) {
+    constexpr std::string_view text = R"({"cooldownGeneral": -1})";
+    std::string error;
+    const std::optional<Velmora::ICDData> saved = FromJson<Velmora::ICDData>(text, error);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->cooldownGeneral, -1);
+    EXPECT_FALSE(FromJson<Velmora::ICDData>(text, error, JsonRecord::Mode::ReadStrictly));
+    EXPECT_EQ(error, "cooldownGeneral is -1, wants 0 to 2592000");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Plays blueprints against each other and prints a line of JSON for each match.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "framework/Utils/JsonRecord.h"
+#include "platform/Desktop/FolderContent.h"
+#include "scenes/Catalogue.h"
 #include "standins/TempFolder.h"
 #include "tools/TimedDraw.h"
 #include "tools/arena/ProvingGround.h"
@@ -174,6 +177,7 @@ void Run(Arguments arguments) {
 
 int main(int count, char** words) {
     try {
+        if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;  // before the data folder
         if (const auto arguments = Parse({words, size_t(count)})) {
             Run(*arguments);
             return 0;

@@ -1,12 +1,15 @@
 // Plays the game from a new profile as a sensible person would, and prints a line of JSON for each fight.
 
 #include <sys/resource.h>
+#include <cstdlib>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "framework/Utils/JsonRecord.h"
 #include "platform/Clock.h"
+#include "platform/Desktop/FolderContent.h"
+#include "scenes/Catalogue.h"
 #include "standins/TempFolder.h"
 #include "tools/career/Career.h"
 
@@ -121,6 +124,7 @@ void Run(const Arguments& arguments) {
 
 int main(int count, char** words) {
     try {
+        if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;  // before the data folder
         if (const auto arguments = Parse({words + 1, std::size_t(count - 1)})) {
             Run(*arguments);
             return 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <numeric>
 
 #include "engine/Assets/AssetLibrary.h"
@@ -17,6 +18,8 @@
 #include "game/Configs/Configs.h"
 #include "game/General/CGame.h"
 #include "game/General/KorvexStatics.h"
+#include "platform/Desktop/FolderContent.h"
+#include "scenes/Catalogue.h"
 #include "standins/TempFolder.h"
 #include "tools/arena/ProvingGround.h"
 #include "tools/playtest/Playthrough.h"
@@ -257,6 +260,7 @@ int main(int count, char** words) {
         return 2;
     }
     try {
+        if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;  // before the data folder
         DrawFirstStart(device);
         DrawLobby(device);
         DrawFight(device);
