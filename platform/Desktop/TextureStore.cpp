@@ -1,7 +1,5 @@
 #include "platform/Desktop/TextureStore.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/Desktop/Allocator.h"
 #include "platform/Log.h"
 
 namespace Platform {
@@ -21,21 +20,6 @@ constexpr long LeastTexturePixels = 16'384;  // what making a texture costs, in 
 constexpr int PageSize = 1024;
 constexpr int PageGap = 2;         // keeps neighbours out of each other's filtering
 constexpr long SmallFrames = 120;  // drawn small for this long, a picture lets its first level go
-
-/// Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back. Blocks
-/// with pages of their own give them back at once, but cost the software renderer, whose buffers come and go every
-/// frame, half its speed: so only while pictures are being decoded. Nor may it give back the top of its heap whenever a
-/// picture that lay there is freed, for the same buffers would then come back page by page in every frame: the store
-/// gives back what is free itself, once the pictures asked for are in.
-void KeepLargeBlocks(bool keep) {
-#ifdef __GLIBC__
-    static std::optional<bool> kept;
-    if (!kept) mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    if (std::exchange(kept, keep) != keep) mallopt(M_MMAP_THRESHOLD, keep ? 512 * 1024 : 64 * 1024);
-#else
-    (void)keep;
-#endif
-}
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color));
 
@@ -55,7 +39,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer
         m_decoder.emplace();
         Warm();
     }
-    KeepLargeBlocks(true);
+    TellAllocator(PictureWork::Resting);  // a store that came before may have left it decoding
 }
 
 void TextureStore::Warm() const {
@@ -186,13 +170,11 @@ void TextureStore::DecodeAhead() {
     for (const Entry& entry : m_entries) {
         if (entry.Decoding.valid() || entry.Arrived.valid()) ahead += long(entry.Width) * entry.Height;
     }
-    // The decoders' pictures come and go in blocks that the allocator would keep: while they decode, each has pages of
-    // its own, and once the last picture asked for is in, what is left over goes back.
-    const bool decoding = ahead > 0 || !m_queue.empty();
-#ifdef __GLIBC__
-    if (!decoding && std::exchange(m_uploadedSinceTrim, false)) malloc_trim(0);
-#endif
-    KeepLargeBlocks(!decoding);
+    if (ahead > 0 || !m_queue.empty()) {
+        TellAllocator(PictureWork::Decoding);
+    } else {
+        TellAllocator(std::exchange(m_uploadedSinceSettled, false) ? PictureWork::Settled : PictureWork::Resting);
+    }
     while (!m_queue.empty() && (ahead == 0 || ahead < DecodedAheadPixels)) {
         Entry* entry = Find(m_queue.front());
         m_queue.pop_front();
@@ -326,7 +308,7 @@ long TextureStore::LoadSome(Entry& entry, long pixels) {
     entry.Arrived = {};
     entry.Partial.reset();
     entry.RowsIn = 0;
-    m_uploadedSinceTrim = true;
+    m_uploadedSinceSettled = true;
     return handed;
 }
 

@@ -90,7 +90,7 @@ private:
     std::vector<Entry> m_entries;             // by id, less one
     std::vector<TextureId> m_free;            // removed, for the next pictures
     std::deque<TextureId> m_queue;            // ahead: in the order added, to be decoded
-    bool m_uploadedSinceTrim = false;         // ahead: since the allocator last gave memory back
+    bool m_uploadedSinceSettled = false;      // ahead: since the allocator last heard that all pictures were in
     long m_frame = 0;
     Shelf m_shelf;
 };

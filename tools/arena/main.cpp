@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Allocator.h"
 #include "framework/Utils/JsonRecord.h"
 #include "standins/TempFolder.h"
 #include "tools/TimedDraw.h"
@@ -173,6 +174,7 @@ void Run(Arguments arguments) {
 }  // namespace
 
 int main(int count, char** words) {
+    App::TuneAllocator();
     try {
         if (const auto arguments = Parse({words, size_t(count)})) {
             Run(*arguments);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/Allocator.h"
 #include "framework/Utils/JsonRecord.h"
 #include "platform/Clock.h"
 #include "standins/TempFolder.h"
@@ -120,6 +121,7 @@ void Run(const Arguments& arguments) {
 }  // namespace
 
 int main(int count, char** words) {
+    App::TuneAllocator();
     try {
         if (const auto arguments = Parse({words + 1, std::size_t(count - 1)})) {
             Run(*arguments);

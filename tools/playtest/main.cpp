@@ -2,10 +2,12 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/Allocator.h"
 #include "tools/playtest/Protocol.h"
 
 int main(int count, char** words) {
     using namespace Tools;
+    App::TuneAllocator();
     try {
         Driver driver(Protocol::ParseArguments(std::vector<std::string_view>(words + 1, words + count)));
         for (std::string line; std::getline(std::cin, line);) std::cout << Protocol::Answer(driver, line) << std::endl;
