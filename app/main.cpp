@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/Allocator.h"
 #include "app/DesktopDevice.h"
 #include "engine/Core/Scenes.h"
 #include "engine/Runtime.h"
@@ -29,6 +30,7 @@ void Play() {
 
 int main() {
     const Platform::QuitSignals signals;  // first, so that even a signal during the start ends the game cleanly
+    App::TuneAllocator();
     try {
         // Before the window and the saved game, so that faulty data leaves both untouched.
         if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;

@@ -1,7 +1,5 @@
 #include "platform/Desktop/TextureStore.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/Desktop/Allocator.h"
 #include "platform/Log.h"
 
 namespace Platform {
@@ -22,19 +21,40 @@ constexpr int PageSize = 1024;
 constexpr int PageGap = 2;         // keeps neighbours out of each other's filtering
 constexpr long SmallFrames = 120;  // drawn small for this long, a picture lets its first level go
 
-/// Left to itself, the allocator learns to keep freed blocks the size of a picture instead of giving them back. Blocks
-/// with pages of their own give them back at once, but cost the software renderer, whose buffers come and go every
-/// frame, half its speed: so only while pictures are being decoded. Nor may it give back the top of its heap whenever a
-/// picture that lay there is freed, for the same buffers would then come back page by page in every frame: the store
-/// gives back what is free itself, once the pictures asked for are in.
-void KeepLargeBlocks(bool keep) {
-#ifdef __GLIBC__
-    static std::optional<bool> kept;
-    if (!kept) mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    if (std::exchange(kept, keep) != keep) mallopt(M_MMAP_THRESHOLD, keep ? 512 * 1024 : 64 * 1024);
-#else
-    (void)keep;
-#endif
+using State = TextureStore::State;
+
+constexpr std::array<const char*, 11> StateNames{"Free",   "Queued",        "Decoding", "Arriving",
+                                                 "Loaded", "MakingSmaller", "LetGo",    "ComingBack",
+                                                 "Failed", "AsDrawn",       "Page"};
+
+static_assert(StateNames.size() == std::size_t(State::Page) + 1);
+
+/// The moves of the table in the header, and only those.
+bool CanMove(State from, State to) {
+    switch (to) {
+        case State::Decoding: return from == State::Queued;
+        case State::Arriving: return from == State::Decoding;
+        case State::Loaded:
+            return from == State::Decoding || from == State::Arriving || from == State::MakingSmaller ||
+                   from == State::ComingBack;
+        case State::MakingSmaller:
+        case State::LetGo: return from == State::Loaded;
+        case State::ComingBack: return from == State::LetGo;
+        case State::Failed:
+            return from == State::Decoding || from == State::Arriving || from == State::ComingBack ||
+                   from == State::AsDrawn;
+        case State::Free: return from != State::Free;
+        case State::Queued:
+        case State::AsDrawn:
+        case State::Page: break;  // where pictures begin
+    }
+    return false;
+}
+
+/// Whether it has its picture in hand or on its way.
+bool DecodesAhead(State state) {
+    return state == State::Decoding || state == State::Arriving || state == State::MakingSmaller ||
+           state == State::ComingBack;
 }
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color));
@@ -55,7 +75,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer
         m_decoder.emplace();
         Warm();
     }
-    KeepLargeBlocks(true);
+    TellAllocator(PictureWork::Resting);  // a store that came before may have left it decoding
 }
 
 void TextureStore::Warm() const {
@@ -85,10 +105,9 @@ std::optional<TextureId> TextureStore::Add(std::string_view png) {
     const auto size = SizeOf(png);
     if (!size) return std::nullopt;
 
-    Entry entry{size->first, size->second};
+    Entry entry{.Is = m_decoder ? State::Queued : State::AsDrawn, .Width = size->first, .Height = size->second};
     entry.Levels.resize(DecodedPicture::LevelCount(entry.Width, entry.Height));
     entry.Png = png;
-    entry.Queued = m_decoder.has_value();
     const TextureId texture = Store(std::move(entry));
     if (m_decoder) {
         m_queue.push_back(texture);
@@ -100,7 +119,7 @@ std::optional<TextureId> TextureStore::Add(std::string_view png) {
 void TextureStore::Remove(TextureId texture) {
     Entry* entry = Find(texture);
     if (!entry) return;
-    *entry = {};
+    Enter(*entry, State::Free);
     m_free.push_back(texture);
 }
 
@@ -110,7 +129,7 @@ Glyph TextureStore::Pack(const Bitmap& picture) {
 
     if (m_shelf.X + width > PageSize) m_shelf = {m_shelf.Page, PageGap, m_shelf.Y + m_shelf.Height};
     if (m_shelf.Page == 0 || m_shelf.Y + height > PageSize) {
-        Entry page{PageSize, PageSize, false};
+        Entry page{.Is = State::Page, .Width = PageSize, .Height = PageSize, .Opaque = false};
         if (!page.Levels.emplace_back(Upload(Bitmap(PageSize, PageSize)))) return {};
         m_shelf = {Store(std::move(page)), PageGap, PageGap};
     }
@@ -137,26 +156,63 @@ bool TextureStore::IsOpaque(TextureId texture) {
 
 bool TextureStore::IsLoaded(TextureId texture) {
     const Entry* entry = Find(texture);
-    // A picture that could not be loaded is not waited for either. One that has just been handed over counts from the
-    // next frame, so that the first frame that shows it whole is not also the one that hands over its last rows. One
-    // that has smaller levels has been loaded before, and can stand in with those while its first comes back.
-    return !m_decoder || !entry || (entry->Levels[0] && entry->ArrivedIn < m_frame) || HasSmaller(*entry) ||
-           entry->Png.empty();
+    if (!m_decoder || !entry) return true;
+    switch (entry->Is) {
+        case State::Queued:
+        case State::Decoding:
+        case State::Arriving: return false;
+        // One that has just been handed over counts from the next frame, so that the first frame that shows it whole is
+        // not also the one that hands over its last rows. One that has smaller levels has been loaded before, and can
+        // stand in with those.
+        case State::Loaded:
+        case State::MakingSmaller: return entry->ArrivedIn < m_frame || HasSmaller(*entry);
+        // Its smaller levels stand in while its largest comes back. One that could not be loaded is not waited for.
+        default: return true;
+    }
 }
 
 void TextureStore::Want(TextureId texture) {
     Entry* entry = Find(texture);
-    if (!m_decoder || !entry || entry->Levels[0]) return;
-    if (entry->Queued) {
+    if (!m_decoder || !entry) return;
+    if (entry->Is == State::Queued) {
         m_queue.push_front(texture);
         DecodeAhead();
-    } else if (DrawnSmall(*entry) && !entry->Decoding.valid() && !entry->Arrived.valid()) {
-        entry->Decoding = m_decoder->Decode(entry->Png, DecodedPicture::Making::FirstLevel);
+    } else if (entry->Is == State::LetGo) {
+        Enter(*entry, State::ComingBack);
     }
-    const bool decoded =
-        entry->Decoding.valid() && entry->Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    if (decoded && !entry->Arrived.valid()) entry->Arrived = std::exchange(entry->Decoding, {});
-    if (entry->Arrived.valid()) LoadSome(*entry, std::numeric_limits<long>::max());
+    const bool firstLevelComing =
+        entry->Is == State::Decoding || entry->Is == State::Arriving || entry->Is == State::ComingBack;
+    if (firstLevelComing && Decoded(*entry)) LoadSome(*entry, std::numeric_limits<long>::max());
+}
+
+TextureStore::State TextureStore::StateOf(TextureId texture) {
+    const Entry* entry = Find(texture);
+    return entry ? entry->Is : State::Free;
+}
+
+void TextureStore::Enter(Entry& entry, State next) {
+    if (!CanMove(entry.Is, next)) {
+        Log::Fatal(fmt::format("A picture cannot go from {} to {}.", StateNames[std::size_t(entry.Is)],
+                               StateNames[std::size_t(next)]));
+    }
+    switch (next) {
+        case State::Decoding:
+        case State::ComingBack: entry.Picture = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel); break;
+        case State::MakingSmaller:
+            entry.Picture = m_decoder->Decode(entry.Png, DecodedPicture::Making::SmallerLevels);
+            break;
+        case State::LetGo: entry.Levels[0].reset(); break;
+        case State::Loaded:
+        case State::Failed:
+            entry.Picture = {};
+            entry.Partial.reset();
+            entry.RowsIn = 0;
+            if (next == State::Failed) entry.Png.clear();
+            break;
+        case State::Free: entry = {}; break;
+        default: break;
+    }
+    entry.Is = next;
 }
 
 void TextureStore::BeginFrame() {
@@ -165,16 +221,11 @@ void TextureStore::BeginFrame() {
     long budget = UploadPixelsPerFrame;
     for (Entry& entry : m_entries) {
         // What only small copies of a picture have shown for a while does without its largest, until drawn large.
-        if (m_decoder && entry.Drawn && entry.Levels[0] && m_frame - entry.LargeIn > SmallFrames && HasSmaller(entry) &&
-            !entry.Decoding.valid() && !entry.Arrived.valid()) {
-            entry.Levels[0].reset();
+        if (entry.Is == State::Loaded && entry.Drawn && m_frame - entry.LargeIn > SmallFrames && HasSmaller(entry)) {
+            Enter(entry, State::LetGo);
         }
         entry.Drawn = false;
-        if (budget <= 0) continue;
-        const bool decoded =
-            entry.Decoding.valid() && entry.Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        if (decoded && !entry.Arrived.valid()) entry.Arrived = std::exchange(entry.Decoding, {});
-        if (entry.Arrived.valid()) budget -= LoadSome(entry, budget);
+        if (budget > 0 && Decoded(entry)) budget -= LoadSome(entry, budget);
     }
     if (m_decoder) DecodeAhead();
 }
@@ -184,20 +235,18 @@ void TextureStore::DecodeAhead() {
     // keep most of them twice for a while.
     long ahead = 0;
     for (const Entry& entry : m_entries) {
-        if (entry.Decoding.valid() || entry.Arrived.valid()) ahead += long(entry.Width) * entry.Height;
+        if (DecodesAhead(entry.Is)) ahead += long(entry.Width) * entry.Height;
     }
-    // The decoders' pictures come and go in blocks that the allocator would keep: while they decode, each has pages of
-    // its own, and once the last picture asked for is in, what is left over goes back.
-    const bool decoding = ahead > 0 || !m_queue.empty();
-#ifdef __GLIBC__
-    if (!decoding && std::exchange(m_uploadedSinceTrim, false)) malloc_trim(0);
-#endif
-    KeepLargeBlocks(!decoding);
+    if (ahead > 0 || !m_queue.empty()) {
+        TellAllocator(PictureWork::Decoding);
+    } else {
+        TellAllocator(std::exchange(m_uploadedSinceSettled, false) ? PictureWork::Settled : PictureWork::Resting);
+    }
     while (!m_queue.empty() && (ahead == 0 || ahead < DecodedAheadPixels)) {
         Entry* entry = Find(m_queue.front());
         m_queue.pop_front();
-        if (!entry || !std::exchange(entry->Queued, false)) continue;
-        entry->Decoding = m_decoder->Decode(entry->Png, DecodedPicture::Making::FirstLevel);
+        if (!entry || entry->Is != State::Queued) continue;
+        Enter(*entry, State::Decoding);
         ahead += long(entry->Width) * entry->Height;
     }
 }
@@ -237,17 +286,17 @@ std::size_t TextureStore::LevelFor(const Entry& entry, const Vertex* triangle) {
 }
 
 TextureStore::Entry* TextureStore::Find(TextureId texture) {
-    const bool known = texture > 0 && texture <= int(m_entries.size()) && !m_entries[texture - 1].Levels.empty();
+    const bool known = texture > 0 && texture <= int(m_entries.size()) && m_entries[texture - 1].Is != State::Free;
     return known ? &m_entries[texture - 1] : nullptr;
 }
 
 SDL_Texture* TextureStore::Loaded(Entry& entry, std::size_t level) {
     entry.Drawn = true;
     if (m_decoder) return LoadedAhead(entry, level);
-    if (!entry.Levels[level] && !entry.Png.empty()) {
+    if (!entry.Levels[level] && entry.Is == State::AsDrawn) {
         // A new backdrop means a new screen, so the old one's pictures go first.
         if (long(entry.Width) * entry.Height > LargePixels) UnloadUndrawn();
-        Load(entry, DecodedPicture::From(entry.Png), level);
+        if (!Load(entry, DecodedPicture::From(entry.Png), level)) Enter(entry, State::Failed);
     }
     return entry.Levels[level].get();
 }
@@ -257,28 +306,19 @@ bool TextureStore::HasSmaller(const Entry& entry) {
                                                   [](const Sdl::Texture& level) { return bool(level); });
 }
 
-bool TextureStore::DrawnSmall(const Entry& entry) {
-    return !entry.Levels.empty() && !entry.Levels[0] && HasSmaller(entry);
+bool TextureStore::Decoded(const Entry& entry) {
+    return DecodesAhead(entry.Is) && entry.Picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
-    // Most pictures are never drawn small: their smaller levels wait until one is.
-    if (std::exchange(entry.Queued, false))
-        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    const bool small = DrawnSmall(entry);
-    if (small && level == 0 && !entry.Decoding.valid() && !entry.Arrived.valid()) {
-        // Drawn large again: its smaller levels stand in while the first is decoded and handed over again.
-        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::FirstLevel);
-    }
-    if (!entry.Levels[0] && !small && (entry.Arrived.valid() || entry.Decoding.valid())) {
-        if (!entry.Arrived.valid()) entry.Arrived = std::exchange(entry.Decoding, {});
-        LoadSome(entry, std::numeric_limits<long>::max());
-    }
-    if (!entry.Levels[level] && entry.Levels[0] && !entry.Decoding.valid() && !entry.Arrived.valid() &&
-        !entry.Png.empty()) {
-        // Drawn small for the first time: the largest level stands in for the few frames that making the others takes.
-        entry.Decoding = m_decoder->Decode(entry.Png, DecodedPicture::Making::SmallerLevels);
-    }
+    if (entry.Is == State::Queued) Enter(entry, State::Decoding);
+    // Drawn large again: its smaller levels stand in while the largest is decoded and handed over again.
+    if (entry.Is == State::LetGo && level == 0) Enter(entry, State::ComingBack);
+    // With nothing to stand in for it, it is waited for.
+    if (entry.Is == State::Decoding || entry.Is == State::Arriving) LoadSome(entry, std::numeric_limits<long>::max());
+    // Most pictures are never drawn small: their smaller levels wait until one is. The largest level stands in for the
+    // few frames that making them takes.
+    if (entry.Is == State::Loaded && !entry.Levels[level]) Enter(entry, State::MakingSmaller);
     for (std::size_t larger = level + 1; larger-- > 0;) {
         if (entry.Levels[larger]) return entry.Levels[larger].get();
     }
@@ -288,19 +328,18 @@ SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
     return nullptr;
 }
 
-void TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only) const {
+bool TextureStore::Load(Entry& entry, const DecodedPicture& picture, std::optional<std::size_t> only) const {
     for (std::size_t level = 0; level < std::min(picture.Levels.size(), entry.Levels.size()); ++level) {
         if ((!only || level == only) && !entry.Levels[level]) entry.Levels[level] = Upload(picture.Levels[level]);
     }
     const bool loaded = entry.Levels[only.value_or(0)] != nullptr;
     entry.Opaque = loaded && picture.Opaque;
-    if (loaded) return;
-    Log::Error("Cannot load a picture of {}x{} pixels.", entry.Width, entry.Height);
-    entry.Png.clear();  // so that no later frame tries again
+    if (!loaded) Log::Error("Cannot load a picture of {}x{} pixels.", entry.Width, entry.Height);
+    return loaded;
 }
 
 long TextureStore::LoadSome(Entry& entry, long pixels) {
-    const DecodedPicture& picture = entry.Arrived.get();
+    const DecodedPicture& picture = entry.Picture.get();
     long handed = 0;
     if (!entry.Levels[0] && !picture.Levels.empty()) {
         const Bitmap& first = picture.Levels[0];
@@ -309,7 +348,10 @@ long TextureStore::LoadSome(Entry& entry, long pixels) {
         if (entry.Partial && Fill(entry.Partial.get(), first, entry.RowsIn, rows)) {
             entry.RowsIn += rows;
             handed = long(rows) * first.Width;
-            if (entry.RowsIn < first.Height) return handed;
+            if (entry.RowsIn < first.Height) {
+                if (entry.Is == State::Decoding) Enter(entry, State::Arriving);
+                return handed;
+            }
             entry.Levels[0] = std::move(entry.Partial);
             entry.ArrivedIn = m_frame;
         }
@@ -322,17 +364,14 @@ long TextureStore::LoadSome(Entry& entry, long pixels) {
         entry.Levels[level] = Upload(smaller);
         handed += std::max(long(smaller.Width) * smaller.Height, LeastTexturePixels);
     }
-    Load(entry, picture);
-    entry.Arrived = {};
-    entry.Partial.reset();
-    entry.RowsIn = 0;
-    m_uploadedSinceTrim = true;
+    Enter(entry, Load(entry, picture) ? State::Loaded : State::Failed);
+    m_uploadedSinceSettled = true;
     return handed;
 }
 
 void TextureStore::UnloadUndrawn() {
     for (Entry& entry : m_entries) {
-        if (entry.Drawn || entry.Png.empty()) continue;
+        if (entry.Drawn || entry.Is != State::AsDrawn) continue;
         for (Sdl::Texture& level : entry.Levels) level.reset();
     }
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Allocator.h"
 #include "framework/Utils/JsonRecord.h"
 #include "platform/Desktop/FolderContent.h"
 #include "scenes/Catalogue.h"
@@ -176,6 +177,7 @@ void Run(Arguments arguments) {
 }  // namespace
 
 int main(int count, char** words) {
+    App::TuneAllocator();
     try {
         if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;  // before the data folder
         if (const auto arguments = Parse({words, size_t(count)})) {

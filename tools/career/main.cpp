@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/Allocator.h"
 #include "framework/Utils/JsonRecord.h"
 #include "platform/Clock.h"
 #include "platform/Desktop/FolderContent.h"
@@ -123,6 +124,7 @@ void Run(const Arguments& arguments) {
 }  // namespace
 
 int main(int count, char** words) {
+    App::TuneAllocator();
     try {
         if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;  // before the data folder
         if (const auto arguments = Parse({words + 1, std::size_t(count - 1)})) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "app/Allocator.h"
 #include "engine/Assets/AssetLibrary.h"
 #include "engine/Render/Renderer.h"
 #include "framework/Utils/JsonRecord.h"
@@ -252,6 +253,7 @@ void DrawFight(StandIns::HeadlessDevice::Options device) {
 }  // namespace
 
 int main(int count, char** words) {
+    App::TuneAllocator();
     StandIns::HeadlessDevice::Options device{.Width = 1280, .Height = 720, .LoadsPicturesAhead = true};
     if (count == 3 && std::string_view(words[1]) == "--size" &&
         std::sscanf(words[2], "%dx%d", &device.Width, &device.Height) == 2) {

@@ -2,12 +2,14 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/Allocator.h"
 #include "platform/Desktop/FolderContent.h"
 #include "scenes/Catalogue.h"
 #include "tools/playtest/Protocol.h"
 
 int main(int count, char** words) {
     using namespace Tools;
+    App::TuneAllocator();
     try {
         if (!Korvex::ContentHolds(Platform::FolderContent())) return EXIT_FAILURE;  // before the data folder
         Driver driver(Protocol::ParseArguments(std::vector<std::string_view>(words + 1, words + count)));
