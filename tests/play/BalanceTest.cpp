@@ -4,7 +4,7 @@
 #include "game/Combat/SpareParts/Weapon/HoldWhilePaused.h"
 #include "game/Configs/Configs.h"
 #include "tests/support/EngineTest.h"
-#include "tools/arena/ProvingGround.h"
+#include "tools/arena/ArenaGame.h"
 
 namespace Korvex {
 
@@ -159,6 +159,34 @@ TEST_F(ReplayTest, AMatchPlaysTheSameTwiceFromOneSeed) {
     ASSERT_EQ(second.Poses.size(), first.Poses.size());
     for (size_t i = 0; i < first.Poses.size(); ++i) {
         EXPECT_EQ(second.Poses[i], first.Poses[i]) << std::get<0>(first.Poses[i]);
+    }
+}
+
+/// The arena tool plays each match of a whole run in a game of its own, so that any one of them, played alone from the
+/// run's seed, comes out as it did in the run.
+TEST(ArenaRunTest, AMatchOfAWholeRunPlaysAloneAsItDidInTheRun) {
+    const StandIns::HeadlessDevice::Options options{.Seed = 7};
+    const std::vector<ArenaGame::Pairing> pairings = ArenaGame(options).ShippedPairings();
+    ASSERT_GT(pairings.size(), 200u);
+    // The first four of the run, among them nail guns, which spread at random.
+    const std::span<const ArenaGame::Pairing> run(pairings.begin(), 4);
+
+    std::vector<ProvingGround::Match> inRun, alone;
+    ArenaGame::PlayEach(options, run, [&](const auto&, const auto& match) { inRun.push_back(match); });
+    for (const auto& pairing : run) {
+        ArenaGame::PlayEach(options, {&pairing, 1}, [&](const auto&, const auto& match) { alone.push_back(match); });
+    }
+
+    ASSERT_EQ(inRun.size(), run.size());
+    ASSERT_EQ(alone.size(), run.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+        SCOPED_TRACE(run[i].first.UID + " against " + run[i].second.UID);
+        EXPECT_TRUE(inRun[i].Winner);
+        EXPECT_EQ(alone[i].Winner, inRun[i].Winner);
+        EXPECT_EQ(alone[i].Seconds, inRun[i].Seconds);
+        EXPECT_EQ(alone[i].Lull, inRun[i].Lull);
+        EXPECT_EQ(alone[i].Flex, inRun[i].Flex);
+        EXPECT_EQ(alone[i].Spiked, inRun[i].Spiked);
     }
 }
 

@@ -10,9 +10,8 @@
 #include "framework/Utils/JsonRecord.h"
 #include "platform/Desktop/FolderContent.h"
 #include "scenes/Catalogue.h"
-#include "standins/TempFolder.h"
 #include "tools/TimedDraw.h"
-#include "tools/arena/ProvingGround.h"
+#include "tools/arena/ArenaGame.h"
 
 using namespace Korvex;
 
@@ -77,17 +76,17 @@ std::vector<FCarShort> ReadCars(const std::string& path) {
     return *cars;
 }
 
-ProvingGround::Match PrintFight(ProvingGround& ground, const FCarShort& left, const FCarShort& right) {
-    const ProvingGround::Match match = ground.Fight(left, right);
+/// With the seed, which with the two cars replays the match alone.
+void PrintMatch(const ArenaGame::Pairing& pairing, const ProvingGround::Match& match, std::uint64_t seed) {
+    const auto& [left, right] = pairing;
     fmt::print(R"({{"left": {}, "right": {}, "winner": {}, "seconds": {:.2f}, "lull": {:.2f}, "flex": {:.3f}, )"
                R"("spiked": {}, "escaped": {}, )"
-               R"("frame_ms": {:.3f}, "frame_p99_ms": {:.3f}, "solver_ms": {:.3f}, "build_ms": {:.1f}}})"
+               R"("frame_ms": {:.3f}, "frame_p99_ms": {:.3f}, "solver_ms": {:.3f}, "build_ms": {:.1f}, "seed": {}}})"
                "\n",
                ToJson(left.UID), ToJson(right.UID), match.Winner ? std::to_string(*match.Winner) : "null",
                match.Seconds, match.Lull, match.Flex, match.Spiked, match.Escaped, match.FrameMs, match.FrameP99Ms,
-               match.SolverMs, match.BuildMs);
+               match.SolverMs, match.BuildMs, seed);
     std::fflush(stdout);
-    return match;
 }
 
 /// What tells a good roster: every match decided, and decided by the weapons rather than by waiting for the walls.
@@ -112,30 +111,61 @@ void PrintSummary(const std::vector<ProvingGround::Match>& matches) {
                count([](const auto& match) { return match.Escaped; }), flex);
 }
 
-void PrintAllFights(ProvingGround& ground) {
-    std::vector<ProvingGround::Match> matches;
-    for (const CarBlueprintsConfig* set : ground.ShippedSets()) {
-        for (const auto& [bucket, cars] : set->TableByPartsCount) {
-            for (const auto& left : cars) {
-                for (const auto& right : cars) {
-                    if (left != right) matches.push_back(PrintFight(ground, *left, *right));
-                }
-            }
-        }
+/// Saves a picture every so often, and times their drawing.
+class Film {
+public:
+    explicit Film(const Arguments& arguments) : m_folder(arguments.FilmFolder), m_every(arguments.FilmEvery) {
+        if (!m_folder.empty()) std::filesystem::create_directories(m_folder);
     }
+
+    bool Rolling() const { return !m_folder.empty(); }
+
+    void Follow(ArenaGame& arena) {
+        if (!Rolling()) return;
+        arena.Ground.AfterFrame = [this, &arena](float seconds) {
+            if (seconds < float(m_drawMs.size()) * m_every) return;
+            m_drawMs.push_back(Tools::TimedDraw(arena.Game));
+            arena.Device.SaveScreenshot(fmt::format("{}/{:04}.png", m_folder, m_drawMs.size()));
+        };
+    }
+
+    void PrintSummary() {
+        if (m_drawMs.empty()) return;
+        std::ranges::sort(m_drawMs);
+        fmt::print(R"({{"pictures": {}, "median_draw_ms": {:.2f}}})"
+                   "\n",
+                   m_drawMs.size(), m_drawMs[m_drawMs.size() / 2]);
+    }
+
+private:
+    std::string m_folder;
+    float m_every;
+    std::vector<double> m_drawMs;
+};
+
+void PrintAllFights(const StandIns::HeadlessDevice::Options& options, Film& film) {
+    const std::vector<ArenaGame::Pairing> pairings = ArenaGame(options).ShippedPairings();
+    std::vector<ProvingGround::Match> matches;
+    const auto played = [&](const ArenaGame::Pairing& pairing, const ProvingGround::Match& match) {
+        PrintMatch(pairing, match, options.Seed);
+        matches.push_back(match);
+    };
+    ArenaGame::PlayEach(options, pairings, played, [&](ArenaGame& arena) { film.Follow(arena); });
     PrintSummary(matches);
 }
 
-void Run(Arguments arguments) {
-    const StandIns::TempFolder folder;
-    arguments.Device.DataFolder = folder.Path();
-    StandIns::HeadlessDevice device(arguments.Device);
-    Runtime game(device);
-    ProvingGround ground(device, game);
+void Run(const Arguments& arguments) {
+    Film film(arguments);
+    if (arguments.All) {
+        PrintAllFights(arguments.Device, film);
+        return film.PrintSummary();
+    }
 
+    ArenaGame arena(arguments.Device);
+    film.Follow(arena);
     std::vector<FCarShort> known;
     if (!arguments.CarsFile.empty()) known = ReadCars(arguments.CarsFile);
-    for (const CarBlueprintsConfig* set : ground.ShippedSets()) {
+    for (const CarBlueprintsConfig* set : arena.Ground.ShippedSets()) {
         for (const auto& car : set->Data) known.push_back(*car);
     }
     const auto find = [&](const std::string& uid) -> const FCarShort& {
@@ -144,34 +174,17 @@ void Run(Arguments arguments) {
         return *found;
     };
 
-    std::vector<double> drawMs;
-    if (!arguments.FilmFolder.empty()) {
-        std::filesystem::create_directories(arguments.FilmFolder);
-        ground.AfterFrame = [&](float seconds) {
-            if (seconds < float(drawMs.size()) * arguments.FilmEvery) return;
-            drawMs.push_back(Tools::TimedDraw(game));
-            device.SaveScreenshot(fmt::format("{}/{:04}.png", arguments.FilmFolder, drawMs.size()));
-        };
-    }
-
-    if (arguments.All) {
-        PrintAllFights(ground);
-    } else if (!arguments.Alone.empty()) {
-        const ProvingGround::Drive drive = ground.Alone(find(arguments.Alone));
+    if (!arguments.Alone.empty()) {
+        const ProvingGround::Drive drive = arena.Ground.Alone(find(arguments.Alone));
         fmt::print(R"({{"car": {}, "distance": {:.2f}, "airborne": {:.2f}, "self_damage": {}, "upright": {}}})"
                    "\n",
                    ToJson(arguments.Alone), drive.Distance, drive.Airborne, drive.SelfDamage, drive.Upright);
     } else {
-        PrintFight(ground, find(arguments.Cars[0]), find(arguments.Cars[1]));
-        if (ground.AfterFrame) ground.Linger(2);
+        const ArenaGame::Pairing pairing{find(arguments.Cars[0]), find(arguments.Cars[1])};
+        PrintMatch(pairing, arena.Ground.Fight(pairing.first, pairing.second), arguments.Device.Seed);
+        if (film.Rolling()) arena.Ground.Linger(2);
     }
-
-    if (!drawMs.empty()) {
-        std::ranges::sort(drawMs);
-        fmt::print(R"({{"pictures": {}, "median_draw_ms": {:.2f}}})"
-                   "\n",
-                   drawMs.size(), drawMs[drawMs.size() / 2]);
-    }
+    film.PrintSummary();
 }
 
 }  // namespace
