@@ -1,5 +1,8 @@
+#include <map>
+
 #include "tools/career/Career.h"
 
+#include "game/General/CGame.h"
 #include "tests/play/PlayTest.h"
 
 namespace {
@@ -48,6 +51,33 @@ TEST_F(CareerTest, APlayerWhoTakesNoAdvertMeetsNoInterstitialBeforeTheSeventhFig
         EXPECT_GE(after[i] - after[i - 1], 4) << testing::PrintToString(after);
     }
     // A box lost at the roulette leaves none to grant.
+    EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("Something wrong with combat reward!")));
+}
+
+/// A newcomer only ever adds parts, each where it joins the car, and declines adverts even when asked to take some.
+TEST_F(CareerTest, ANewcomerKeepsEveryPartWhereItWentAndJoinsEachNewOne) {
+    Start();
+    Tools::Career career(*this, 3, true, Tools::Career::Player::Newcomer);
+    career.Begin();
+    const auto cells = [] {
+        std::map<std::pair<int, int>, std::string> parts;
+        for (const auto& part : Korvex::CGame::I().MyUser->Data->UserCar->Parts) {
+            parts[{part->Slot.x, part->Slot.y}] = part->Name();
+        }
+        return parts;
+    };
+    auto before = cells();
+    for (int fight = 1; fight <= 8; ++fight) {
+        career.PlayFight();
+        const auto now = cells();
+        for (const auto& [cell, name] : before) EXPECT_EQ(now.at(cell), name) << "fight " << fight;
+        const auto& car = *Korvex::CGame::I().MyUser->Data->UserCar;
+        for (const auto& part : car.Parts) EXPECT_TRUE(car.IsPartConnectedToThePilot(part->Slot)) << part->Name();
+        before = now;
+    }
+
+    EXPECT_GT(before.size(), 10U);
+    EXPECT_EQ(career.RewardedAdverts, 0);
     EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("Something wrong with combat reward!")));
 }
 

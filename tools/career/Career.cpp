@@ -64,10 +64,16 @@ Parts Owned() {
     return parts;
 }
 
-/// Three parts of one rarity that the car has no use for, the poorest first; or none.
-Parts Scrap() {
+/// What is owned and not on the car.
+Parts Spare() {
     Parts spare = Owned();
     for (const auto& part : CurrentCar().Parts) spare.erase(std::ranges::find(spare, part->Name(), &FSparePart::Name));
+    return spare;
+}
+
+/// Three parts of one rarity that the car has no use for, the poorest first; or none.
+Parts Scrap() {
+    Parts spare = Spare();
     std::ranges::stable_sort(spare, {}, &FSparePart::Rarity);
     // The best spare wheel and weapon wait for the car to grow.
     for (const EType type : {EType::WHEEL, EType::WEAPON}) {
@@ -78,6 +84,24 @@ Parts Scrap() {
         if (first[0]->Rarity == first[2]->Rarity) return {first, first + 3};
     }
     return {};
+}
+
+/// The first empty cell, from the bottom row up and each row from the front, where the part joins the car as it lies in
+/// the list: one of its connectors meets a part that is joined to the pilot. None when there is no such cell.
+std::optional<Vec2Int> FirstJoinedCell(const FSparePart& part) {
+    const FCar& car = CurrentCar();
+    for (int row = 0; row < FCar::Rows; ++row) {
+        for (int column = FCar::Columns - 1; column >= 0; --column) {
+            const Vec2Int cell{column, row};
+            const bool joins = !car.GetPart(cell) && std::ranges::any_of(FSparePart::Sides, [&](ESide side) {
+                const auto neighbor = car.GetNeighbor(cell, side);
+                return neighbor && part.HasSlotToConnect(side) && car.NeighborHasConnectionSlotAvailable(cell, side) &&
+                       car.IsPartConnectedToThePilot(neighbor->Slot);
+            });
+            if (joins) return cell;
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsOnCar(const FSparePart& planned) {
@@ -110,8 +134,12 @@ Career::Fight Career::PlayFight() {
         ClaimAchievements();
         if (m_takesAdverts && OnceIn(TakesOfferedPart)) TakeOfferedPart();
         if (FightsPlayed() % VisitsSettings == 2) VisitSettings();
-        Rebuild();
-        while (Forge()) Rebuild();
+        if (m_player == Player::Newcomer) {
+            AddNewParts();
+        } else {
+            Rebuild();
+            while (Forge()) Rebuild();
+        }
     }
     if (const double left = arrived + LobbySeconds - Now(); left > 0) m_play.Wait(left);
     Snapshot("lobby");
@@ -207,11 +235,7 @@ void Career::Rebuild() {
     const auto kept = std::ranges::count_if(plan, IsOnCar);
     if (kept == std::ssize(plan) && plan.size() == CurrentCar().Parts.size()) return;
 
-    Press("CarTapArea");
-    if (Object* label = m_play.Find("New"); label && m_play.Game->Reachable(*label->Parent())) {
-        m_play.Tap(*label->Parent());  // to read what the new part does
-        Think();
-    }
+    OpenBuilder();
     if (kept < std::ssize(CurrentCar().Parts) / 2) {
         Press("Clear");
         Press("SureClear/Window/Yes");
@@ -238,6 +262,29 @@ void Career::Rebuild() {
         }
     }
     Press("Back");
+}
+
+void Career::AddNewParts() {
+    bool building = false;
+    for (const auto& part : Spare()) {
+        const std::optional<Vec2Int> cell = FirstJoinedCell(*part);
+        if (!cell) continue;
+        if (!std::exchange(building, true)) OpenBuilder();
+        Carry(ListEntry("Parts", part->Name()), CellAt(*cell));
+        const auto placed = CurrentCar().GetPart(*cell);
+        if (!placed || placed->Name() != part->Name() || !CurrentCar().IsPartConnectedToThePilot(*cell)) {
+            throw std::runtime_error(fmt::format("{} did not join the car", part->Name()));
+        }
+    }
+    if (building) Press("Back");
+}
+
+void Career::OpenBuilder() {
+    Press("CarTapArea");
+    if (Object* label = m_play.Find("New"); label && m_play.Game->Reachable(*label->Parent())) {
+        m_play.Tap(*label->Parent());  // to read what the new part does
+        Think();
+    }
 }
 
 // In a fight

@@ -8,10 +8,14 @@
 
 namespace Tools {
 
-/// Plays a started game by pointer, at a person's pace and with a sensible person's habits: takes every reward, watches
-/// some adverts, forges what is left over and keeps the car at its best. It reads the game's state, and never sets it.
+/// Plays a started game by pointer, at a person's pace, with the habits of one of two kinds of player. Both take every
+/// reward. A sensible one watches some adverts, forges what is left over and keeps the car at its best; a newcomer puts
+/// each new part on the first cell where it joins the car, never swaps one for a better one, never forges and declines
+/// every advert. It reads the game's state, and never sets it.
 class Career {
 public:
+    enum class Player { Sensible, Newcomer };
+
     struct Fight {
         bool Won = false;
         float Seconds = 0;
@@ -28,9 +32,9 @@ public:
     double LobbySeconds = 0;
 
     /// The seed is that of the player's whims. A player who takes no advert declines every offer of one: the part for
-    /// an advert, the speed-up, the box opened at once and the roulette.
-    Career(Playthrough& play, std::uint64_t seed, bool takesAdverts = true)
-        : m_play(play), m_whim(seed), m_takesAdverts(takesAdverts) {}
+    /// an advert, the speed-up, the box opened at once and the roulette. A newcomer takes none.
+    Career(Playthrough& play, std::uint64_t seed, bool takesAdverts = true, Player player = Player::Sensible)
+        : m_play(play), m_whim(seed), m_player(player), m_takesAdverts(takesAdverts && player == Player::Sensible) {}
 
     /// Goes through the terms and the tutorial, where the game asks for them.
     void Begin();
@@ -50,6 +54,10 @@ private:
     /// Makes one part; false when there is nothing to make it from.
     bool Forge();
     void Rebuild();
+    /// The newcomer's way: each spare part that can join the car goes on the first cell where it does, as it lies.
+    void AddNewParts();
+    /// Opens the builder, and reads what the new part does.
+    void OpenBuilder();
     Fight WatchFight();
     void LeaveEndScreen();
     void StopRoulette();
@@ -71,6 +79,7 @@ private:
 
     Playthrough& m_play;
     std::mt19937_64 m_whim;
+    const Player m_player;
     const bool m_takesAdverts;
     std::set<std::string> m_met;
     struct Listener : Engine::Tracked {

@@ -1,4 +1,4 @@
-// Plays the game from a new profile as a sensible person would, and prints a line of JSON for each fight.
+// Plays the game from a new profile as a sensible person or a newcomer would, and prints a line of JSON for each fight.
 
 #include <sys/resource.h>
 #include <cstdlib>
@@ -23,7 +23,9 @@ constexpr const char* Usage = R"(usage: career [OPTION]...
   --fights N      how many to play (60)
   --data DIR      keeps the profile there, and goes on with one that is there
   --shots FOLDER  saves a picture of each fight, and of the lobby before it
-  --adverts WHICH takes some adverts (watch), or declines every one (skip)
+  --player WHO    sensible, or newcomer: puts each new part on the first cell where it joins the car, never
+                  swaps one for a better one, never forges, and declines every advert (sensible)
+  --adverts WHICH takes some adverts (watch), or declines every one (skip); a newcomer declines them all
   --lobby S       stays at least S seconds in the lobby before each fight (0)
   --window        draws every frame into a real window of 1280x720, as the game does
 )";
@@ -33,6 +35,7 @@ struct Arguments {
     int Fights = 60;
     std::string DataFolder, ShotsFolder;
     bool TakesAdverts = true;
+    Tools::Career::Player Player = Tools::Career::Player::Sensible;
     double LobbySeconds = 0;
     bool InWindow = false;
 };
@@ -58,6 +61,8 @@ std::optional<Arguments> Parse(std::span<char*> words) {
             arguments.ShotsFolder = value;
         } else if (name == "--adverts" && (value == "watch" || value == "skip")) {
             arguments.TakesAdverts = value == "watch";
+        } else if (name == "--player" && (value == "sensible" || value == "newcomer")) {
+            arguments.Player = value == "sensible" ? Tools::Career::Player::Sensible : Tools::Career::Player::Newcomer;
         } else if (name == "--lobby") {
             arguments.LobbySeconds = std::stod(value);
         } else {
@@ -83,7 +88,7 @@ void Run(const Arguments& arguments) {
     play.Game->DrawsEveryFrame = arguments.InWindow;
     const auto minutes = [&] { return play.Game->Device().GetClock().Steady() / 60; };
 
-    Tools::Career career(play, arguments.Seed, arguments.TakesAdverts);
+    Tools::Career career(play, arguments.Seed, arguments.TakesAdverts, arguments.Player);
     career.LobbySeconds = arguments.LobbySeconds;
     int played = 0, wins = 0;
     std::vector<int> interstitialsAfter, inFirstHour;
