@@ -276,6 +276,7 @@ TEST_F(DrawingTest, AFillCutsEveryFitting) {
         image.Fitting = fitting;
         EXPECT_EQ(DrawnBox(), (fitting == Contain ? Rect{{50, 0}, {75, 100}} : Rect{{0, 0}, {50, 100}}));
     }
+    image.Picture = nullptr;  // which lives on this stack, and is gone before the scene
 }
 
 TEST_F(DrawingTest, CapitalsAreCentredAndAGrowingTextReusesItsGlyphs) {
