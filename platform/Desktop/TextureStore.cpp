@@ -51,8 +51,8 @@ bool CanMove(State from, State to) {
     return false;
 }
 
-/// Whether it has its picture in hand or on its way.
-bool DecodesAhead(State state) {
+/// Whether a decoded picture of it is on its way or in hand: it counts against what may be decoded ahead.
+bool HasPicture(State state) {
     return state == State::Decoding || state == State::Arriving || state == State::MakingSmaller ||
            state == State::ComingBack;
 }
@@ -235,7 +235,7 @@ void TextureStore::DecodeAhead() {
     // keep most of them twice for a while.
     long ahead = 0;
     for (const Entry& entry : m_entries) {
-        if (DecodesAhead(entry.Is)) ahead += long(entry.Width) * entry.Height;
+        if (HasPicture(entry.Is)) ahead += long(entry.Width) * entry.Height;
     }
     if (ahead > 0 || !m_queue.empty()) {
         TellAllocator(PictureWork::Decoding);
@@ -307,7 +307,7 @@ bool TextureStore::HasSmaller(const Entry& entry) {
 }
 
 bool TextureStore::Decoded(const Entry& entry) {
-    return DecodesAhead(entry.Is) && entry.Picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return HasPicture(entry.Is) && entry.Picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SDL_Texture* TextureStore::LoadedAhead(Entry& entry, std::size_t level) {
