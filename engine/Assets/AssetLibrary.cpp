@@ -97,10 +97,10 @@ AssetLibrary::~AssetLibrary() {
 
 void AssetLibrary::UnloadUnheld(bool sceneLoaded) {
     const double now = Time::Unscaled();
-    std::erase_if(m_letGo, [&](const auto& letGo) {
-        const auto& [sprite, at] = letGo;
+    std::erase_if(m_letGo, [&](const Sprite* sprite) {
         if (sprite->Holders() > 0) return true;  // held again: a later loss comes with a new entry
-        if (!sceneLoaded && now - at < UnheldSeconds - Time::Tolerance) return false;
+        // Taken and let go again within a frame, it counts from the last time.
+        if (!sceneLoaded && now - sprite->m_display.UnheldSince < UnheldSeconds - Time::Tolerance) return false;
         sprite->UnloadIfUnheld();
         return true;
     });
@@ -108,12 +108,14 @@ void AssetLibrary::UnloadUnheld(bool sceneLoaded) {
 
 void AssetLibrary::LetGo(const Sprite& sprite) {
     // The world goes before the library, and what it held with it.
-    if (World::Running()) m_letGo.emplace_back(&sprite, Time::Unscaled());
+    if (!World::Running()) return;
+    sprite.m_display.UnheldSince = Time::Unscaled();
+    m_letGo.push_back(&sprite);
 }
 
 void AssetLibrary::Forget(const Sprite& sprite) {
     if (sprite.Holders() > 0) Log::Error("The picture {} goes while {} hold it.", sprite.Name, sprite.Holders());
-    std::erase_if(m_letGo, [&](const auto& letGo) { return letGo.first == &sprite; });
+    std::erase(m_letGo, &sprite);
     // At the end of the run, the display goes with the device.
     if (sprite.m_display.Texture.value_or(0) != 0 && World::Running()) {
         GetDevice().GetDisplay().DestroyTexture(*sprite.m_display.Texture);

@@ -47,7 +47,7 @@ private:
     /// A picture that goes, such as a copy that a test made.
     void Forget(const Sprite& sprite);
 
-    std::vector<std::pair<const Sprite*, double>> m_letGo;  // and the real time at which each lost its last holder
+    std::vector<const Sprite*> m_letGo;  // since they lost their last holder: a picture lost again is there again
 };
 
 }  // namespace Engine

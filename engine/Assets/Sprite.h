@@ -42,6 +42,7 @@ private:
     struct InDisplay {
         std::optional<int> Texture;
         int Holders = 0;
+        double UnheldSince = 0;  // real time, when the last holder let it go
 
         InDisplay() = default;
         InDisplay(const InDisplay&) {}

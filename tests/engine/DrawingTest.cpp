@@ -140,6 +140,14 @@ TEST_F(DrawingTest, APictureThatNothingHoldsStaysForTheSameTimeAtAnyFrameRate) {
         play(0.2);
         EXPECT_FALSE(panel.Loaded()) << perSecond << " frames a second";
     }
+
+    // Taken and let go again within a frame, it stays from then on.
+    Root->AddChild("first").Add<Image>(&panel).Owner().Destroy();
+    panel.Texture();
+    Run(2);
+    Root->AddChild("again").Add<Image>(&panel).Owner().Destroy();
+    Run(2);
+    EXPECT_TRUE(panel.Loaded());
 }
 
 TEST_F(DrawingTest, ACopyOfAPictureHoldsNothingAndLoadsOnItsOwn) {
