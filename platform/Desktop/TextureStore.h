@@ -46,7 +46,7 @@ public:
     /// |               |                                          | Loaded        | decoded: all of it went at once |
     /// | Arriving      | the first bands of its largest level     | Loaded        | its last band is in             |
     /// | Loaded        | its largest level, and the smaller made  | MakingSmaller | drawn small at a level it lacks |
-    /// |               |                                          | LetGo         | drawn only small for 2 seconds  |
+    /// |               |                                          | LetGo         | drawn only small for 120 frames |
     /// | MakingSmaller | its largest level                        | Loaded        | its smaller levels are in       |
     /// | LetGo         | its smaller levels                       | ComingBack    | drawn large, or wanted          |
     /// | ComingBack    | its smaller levels, bands of the largest | Loaded        | its largest level is in again   |
