@@ -29,8 +29,9 @@ constexpr std::array<const char*, 11> StateNames{"Free",   "Queued",        "Dec
 
 static_assert(StateNames.size() == std::size_t(State::Page) + 1);
 
-/// The moves of the table in the header, and only those.
-bool CanMove(State from, State to) {
+}  // namespace
+
+bool TextureStore::CanMove(State from, State to) {
     switch (to) {
         case State::Decoding: return from == State::Queued;
         case State::Arriving: return from == State::Decoding;
@@ -50,6 +51,8 @@ bool CanMove(State from, State to) {
     }
     return false;
 }
+
+namespace {
 
 /// Whether a decoded picture of it is on its way or in hand: it counts against what may be decoded ahead.
 bool HasPicture(State state) {

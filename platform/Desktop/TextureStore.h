@@ -73,7 +73,13 @@ public:
     /// Free for plain white and for what is not a picture.
     State StateOf(TextureId texture);
 
+    /// Whether the table above has that move. The store makes no other: trying one is a programming error, which ends
+    /// the program with a line that names both states.
+    static bool CanMove(State from, State to);
+
 private:
+    friend class TextureStoreMoves;  // tries the moves that the table lacks
+
     struct Entry {
         State Is = State::Free;
         int Width = 0, Height = 0;

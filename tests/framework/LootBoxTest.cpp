@@ -6,7 +6,10 @@ namespace NoxPlugin {
 namespace {
 
 using EState = FLootBox::EState;
+using ::testing::AllOf;
+using ::testing::Ge;
 using ::testing::HasSubstr;
+using ::testing::Lt;
 
 /// Two free slots and a supply slot; one box may be opening at a time.
 class LootBoxTest : public EngineTest {
@@ -31,6 +34,8 @@ protected:
         Boxes->BeginPlay();
         Boxes->ToggleTickRoutine(true);
     }
+
+    static FLootBoxStore Stored() { return Persistence::GetEncrypted("LootBoxesKey", FLootBoxStore()); }
 
     using Progress = std::pair<EState, int>;
     Progress Slot(int slot) const {
@@ -233,16 +238,27 @@ TEST_F(LootBoxTest, ABoxWhoseStartTheClockGoesBackPastStartsAgainNow) {
             EXPECT_EQ(Logged.Warnings.size(), change.Restarts ? 1u : 0u);
             EXPECT_THAT(Logged.Warnings, ::testing::Each(HasSubstr("starts again now")));
 
-            // It counts down once a second, from no more than its opening time.
-            std::vector<int> left{Boxes->GetMyBox(slot)->SecondsLeft()}, expected{change.Left};
+            // It counts down once a second, from no more than its opening time: while it opens, it has begun no later
+            // than now, and that is the start that a kill would leave it with.
+            const auto look = [&] {
+                const FLootBox& box = *Boxes->GetMyBox(slot);
+                const DateTime start = box.TimeLabel;
+                const std::shared_ptr<FLootBox> stored = Stored().Slots.at(slot);
+                EXPECT_TRUE(stored && stored->TimeLabel == start) << start.ToIso8601() << " held";
+                if (box.State == EState::OPENING) {
+                    EXPECT_TRUE(start <= DateTime::UtcNow()) << start.ToIso8601();
+                    EXPECT_THAT(box.OpenConditions.Amount, AllOf(Ge(0), Lt(opening))) << "seconds it has opened";
+                }
+                return box.SecondsLeft();
+            };
+            std::vector<int> left{look()}, expected{change.Left};
             Run(0.5);  // halfway between two looks at the timers
             for (int second = 1; second <= 3; ++second) {
                 Run(1);
-                left.push_back(Boxes->GetMyBox(slot)->SecondsLeft());
+                left.push_back(look());
                 expected.push_back(std::max(change.Left - second, 0));
             }
             EXPECT_EQ(left, expected);
-            EXPECT_LE(change.Left, opening);
 
             const int shown = expected.back();
             if (shown > 0) {

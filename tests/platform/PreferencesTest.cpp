@@ -130,6 +130,8 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAsItWas) {
 
 TEST_F(PreferencesTest, AValueKeptAsideIsCopiedOnceAndTheLineSaysWhere) {
     SqlitePreferences prefs(Folder);
+    const auto saved = [&] { return ReadFile(File) + ReadFile(File + "-wal"); };
+    const std::string made = saved();
     const std::string key = "a/b c_cr", kept = Folder.File("a_b_c_cr.damaged-");
     const auto keep = [&] {
         prefs.KeepAside(key, "The record is odd");
@@ -144,7 +146,9 @@ TEST_F(PreferencesTest, AValueKeptAsideIsCopiedOnceAndTheLineSaysWhere) {
     EXPECT_THAT(keep(), ElementsAre(HasSubstr("kept as " + kept + "2.")));
     EXPECT_EQ(ReadFile(kept + "1"), std::string("first\0", 6));
     EXPECT_EQ(ReadFile(kept + "2"), "second");
-    EXPECT_FALSE(prefs.Has("a_b_c_cr")) << "nothing is saved";
+    EXPECT_EQ(prefs.GetString(key), "second") << "the stored text stays";
+    EXPECT_EQ(prefs.CommitCount(), 0);
+    EXPECT_TRUE(saved() == made) << "nothing is saved";
 }
 
 TEST_F(PreferencesTest, FileTakenFromUnderTheGameIsSavedAnewFromMemory) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <thread>
 
 #include "platform/Desktop/Allocator.h"
@@ -11,6 +13,20 @@
 
 using namespace Platform;
 using State = TextureStore::State;
+
+namespace Platform {
+
+/// Makes the store try a move, as its own code would.
+class TextureStoreMoves {
+public:
+    static void Try(State from, State to) {
+        TextureStore store{nullptr, TextureStore::Loading::AsDrawn};
+        TextureStore::Entry entry{.Is = from};
+        store.Enter(entry, to);
+    }
+};
+
+}  // namespace Platform
 
 namespace {
 
@@ -138,6 +154,64 @@ TEST_F(TextureStoreTest, PicturesThatFailAreNotTriedAgainAndPagesAndThoseLoadedA
         EXPECT_EQ(asDrawn.StateOf(shown), State::AsDrawn);
     }
     EXPECT_EQ(Store.StateOf(Store.Pack(Bitmap(4, 4)).Texture), State::Page);
+}
+
+// The table of the header, move by move: of the 121 pairs of states, these 23 are the only moves.
+TEST(TextureStoreMovesTest, APictureMakesTheMovesOfItsTableAndNoOther) {
+    constexpr std::array names{"Free",  "Queued",     "Decoding", "Arriving", "Loaded", "MakingSmaller",
+                               "LetGo", "ComingBack", "Failed",   "AsDrawn",  "Page"};
+    std::set<std::pair<State, State>> moves{{State::Queued, State::Decoding},
+                                            {State::Decoding, State::Arriving},
+                                            {State::Decoding, State::Loaded},
+                                            {State::Arriving, State::Loaded},
+                                            {State::Loaded, State::MakingSmaller},
+                                            {State::Loaded, State::LetGo},
+                                            {State::MakingSmaller, State::Loaded},
+                                            {State::LetGo, State::ComingBack},
+                                            {State::ComingBack, State::Loaded},
+                                            // one that can't be decoded or handed over
+                                            {State::Decoding, State::Failed},
+                                            {State::Arriving, State::Failed},
+                                            {State::ComingBack, State::Failed},
+                                            {State::AsDrawn, State::Failed}};
+    for (std::size_t from = 0; from < names.size(); ++from) {
+        if (State(from) != State::Free) moves.emplace(State(from), State::Free);  // removed
+    }
+    ASSERT_EQ(moves.size(), 23u);
+
+    std::vector<std::string> wrong;
+    for (std::size_t from = 0; from < names.size(); ++from) {
+        for (std::size_t to = 0; to < names.size(); ++to) {
+            const bool allowed = moves.contains({State(from), State(to)});
+            if (TextureStore::CanMove(State(from), State(to)) != allowed) {
+                wrong.push_back(fmt::format("{} {} to {}", allowed ? "refuses" : "allows", names[from], names[to]));
+            }
+        }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>());
+}
+
+// A move that the table lacks is a fault of the store's own code: the program ends, and says which.
+TEST(TextureStoreMovesTest, AMoveThatTheTableLacksEndsTheProgramAndNamesIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        State From, To;
+        const char* Said;
+    } refused[] = {
+        {State::Free, State::Free, "Free to Free"},            // removed twice
+        {State::Failed, State::Loaded, "Failed to Loaded"},    // nothing tries again
+        {State::LetGo, State::Loaded, "LetGo to Loaded"},      // its largest level has to come back first
+        {State::Queued, State::Loaded, "Queued to Loaded"},    // nor is it there before it is decoded
+        {State::Loaded, State::Queued, "Loaded to Queued"},    // a picture begins queued, and never goes back
+        {State::AsDrawn, State::Loaded, "AsDrawn to Loaded"},  // loaded as drawn, it keeps that state
+        {State::Page, State::LetGo, "Page to LetGo"},          // a page has one level, and keeps it
+        {State::MakingSmaller, State::Failed, "MakingSmaller to Failed"},  // its largest level stays in hand
+    };
+    for (const auto& move : refused) {
+        EXPECT_DEATH(TextureStoreMoves::Try(move.From, move.To),
+                     fmt::format("fatal: A picture cannot go from {}\\.", move.Said))
+            << move.Said;
+    }
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ protected:
         Options.Device.Now += 3600;
     }
 
+    /// A record as the last run left it, once the game has stopped.
+    Json StoredRecord(const std::string& key) const {
+        const Platform::DataFolder folder(DataFolder.Path());
+        const std::string text = Platform::SqlitePreferences(folder).GetString(key);
+        return Json::parse(XOREncryption::Decrypt(text, Records.at(key).CipherKey).value_or("null"));
+    }
+
     void AddText(const std::string& key, const std::string& description, const std::string& text) {
         Cases.push_back({key, description, [=](Platform::Preferences& store) { store.SetString(key, text); }, text});
     }
@@ -260,16 +267,40 @@ TEST_F(DamagedSaveTest, AStoredCountIsHeldToWhatTheGameCouldHaveStored) {
 
 // The history of winning cars is read back whole, however long, and the fight's winner takes a place in it.
 TEST_F(DamagedSaveTest, AHistoryOfAThousandCarsIsReadBackWhole) {
-    Json history = Records.at("CarBPProviderSaveKey_cr").Value;
-    Json other = history["UsersCarHistory"][0];
+    const std::string key = "CarBPProviderSaveKey_cr";
+    Json history = Records.at(key).Value;
+    const Json winner = history["UsersCarHistory"][0];  // the player's car, which wins every fight here
+    Json other = winner;
     other["PartsShort"].erase(other["PartsShort"].size() - 1);  // so that the player's car is not in it
     history["UsersCarHistory"] = Json(1000, other);
-    for (const auto& [ring, place] : {std::pair{INT_MAX, INT_MIN}, {2, INT_MAX}}) {
+    std::map<std::string, Json> after;  // by case: the history as the fight leaves it
+    for (const auto& [ring, place, taken] : {std::tuple{INT_MAX, INT_MIN, 1000}, {2, INT_MAX, 0}}) {
         history["MaxAmount"] = ring;
         history["CurrentIndex"] = place;
-        AddJson("CarBPProviderSaveKey_cr", fmt::format("a thousand cars in a ring of {}, at {}", ring, place), history);
+        const std::string description = fmt::format("a thousand cars in a ring of {}, at {}", ring, place);
+        AddJson(key, description, history);
+        Json& left = after[description] = history;
+        left["CurrentIndex"] = taken;
+        if (taken == 1000) {
+            left["UsersCarHistory"].push_back(winner);  // the ring has room
+        } else {
+            left["UsersCarHistory"][taken] = winner;  // the place after the last written, within the ring
+        }
     }
-    PlayCases(Cases.size(), [](const Case&, const Lines& errors) { EXPECT_EQ(errors, Lines{}); });
+    PlayCases(Cases.size(), [&](const Case& damage, const Lines& errors) {
+        EXPECT_EQ(errors, Lines{});
+        Json stored = StoredRecord(key);
+        const Json& wanted = after.at(damage.Description);
+        EXPECT_EQ(stored["MaxAmount"], wanted["MaxAmount"]);
+        EXPECT_EQ(stored["CurrentIndex"], wanted["CurrentIndex"]);
+        const Json &cars = stored["UsersCarHistory"], &wantedCars = wanted["UsersCarHistory"];
+        ASSERT_EQ(cars.size(), wantedCars.size());
+        std::vector<std::size_t> unlike;
+        for (std::size_t i = 0; i < cars.size(); ++i) {
+            if (cars[i] != wantedCars[i]) unlike.push_back(i);
+        }
+        EXPECT_EQ(unlike, std::vector<std::size_t>{}) << "the places that hold another car";
+    });
 }
 
 // It takes the sanitizers to see these go wrong.
