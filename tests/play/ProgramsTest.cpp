@@ -91,7 +91,7 @@ TEST_F(ProgramsTest, ContentThatCantBeReadStopsTheStartBeforeTheDataFolder) {
             EXPECT_EQ(run(copy + "/" + program, arguments), 1) << program << ": " << row.Spoilt;
             EXPECT_THAT(Output, ElementsAre(AllOf(HasSubstr(spoilt.string() + ": "), HasSubstr(row.Expected))))
                 << program;
-            EXPECT_FALSE(fs::exists(Home.Path() + "/korvex")) << program << ": " << row.Spoilt;
+            EXPECT_FALSE(fs::remove_all(Home.Path() + "/korvex")) << program << ": " << row.Spoilt;
         }
         fs::permissions(spoilt, fs::perms::owner_all);
         fs::remove_all(copy);
