@@ -78,7 +78,8 @@ CombatTuning CombatTuning::Load(const ContentReader& read) {
 }
 
 void CombatTuning::CheckAgainst(const SparePartsConfig& catalogue, const std::vector<std::string>& contentFiles) const {
-    // Each part is made from its tuning: without one, a car leaves the part at home, and has no pilot without that.
+    // A fight makes each part from its tuning: one without is left off the car, and a car without its pilot can't
+    // fight.
     std::set<std::string> tuned;
     for (std::size_t i = 0; i < Parts.size(); ++i) {
         const PartTuning& part = Parts[i];
@@ -93,8 +94,9 @@ void CombatTuning::CheckAgainst(const SparePartsConfig& catalogue, const std::ve
         }
     }
     for (const auto& part : catalogue.Data) {
-        if (!tuned.contains(part->Name()))
+        if (!tuned.contains(part->Name())) {
             Log::Error("{}: {}: has no tuning in {}", DataFile::Parts, part->Name(), File);
+        }
     }
     for (const auto& [name, shot] : Shots) {
         const std::string picture = fmt::format("art/{}.png", shot.Picture);
