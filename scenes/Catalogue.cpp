@@ -1,5 +1,6 @@
 #include "scenes/Catalogue.h"
 
+#include "game/Configs/GameDataCheck.h"
 #include "platform/System.h"
 #include "publisher/AdsHelper/AdsManager.h"
 #include "publisher/AdsHelper/ICDData.h"
@@ -53,11 +54,19 @@ void RegisterScenes(const SceneOptions& options) {
 std::vector<std::string> CheckContent(const Platform::Content& content) {
     const ContentReader read = [&](std::string_view path) { return content.Read(path); };
     const Log::Capture logged;
-    GameData::FromContent(read);
-    CombatTuning::Load(read);
+    const GameData data = GameData::FromContent(read);
+    const CombatTuning tuning = CombatTuning::Load(read);
     LoadContent<Velmora::ICDData>(Velmora::ICDData::File, read);
     Velmora::VelmoraCustomSettings::Load(Velmora::AdsManager::SETTINGS_FILE_NAME, read);
-    return logged.Errors;
+    // Across files only once each reads, as in the data's own check.
+    if (logged.Errors.empty()) {
+        tuning.CheckAgainst(data.AllSpares, content.List());
+        CheckTexts(data, read);
+    }
+
+    std::vector<std::string> errors = logged.Errors;
+    std::erase_if(errors, IsTableLine);
+    return errors;
 }
 
 bool ContentHolds(const Platform::Content& content) {

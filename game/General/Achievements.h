@@ -29,6 +29,11 @@ public:
         static constexpr char ACH_AMOUNT[] = "ACH_ACHIEVEMENTS_AMOUNT";
         static constexpr char ADS[] = "ACH_ADS_VIEWER";
         static constexpr char CRAFT[] = "ACH_CRAFT_PARTS";
+
+        /// Every achievement that the game counts; each needs its levels in the data.
+        static constexpr std::array All{COMBATS,          WINS,         FAILS,         WIN_STREAK,
+                                        DAILY_RET_STREAK, DAYS_IN_GAME, COLLECT_PARTS, OPEN_LOOTBOXES,
+                                        ACH_AMOUNT,       ADS,          CRAFT};
     };
 
     /// The record after the change (none for an id that has no record), and the change, which is 0 for a claim.

@@ -12,7 +12,8 @@ public:
     /// The folder "content" beside the running program.
     static std::string DefaultFolder();
 
-    /// Throws `std::runtime_error` when the folder or its font is missing.
+    /// Throws `std::runtime_error` when the folder or its font is missing, when the font is not one that the display
+    /// can draw with, or when a folder or a file of it can't be read; the message names the file.
     explicit FolderContent(std::string folder = DefaultFolder());
 
     std::vector<std::string> List() const override { return m_paths; }

@@ -1,5 +1,9 @@
 #include "scenes/Combat/CombatTuning.h"
 
+#include <set>
+
+#include "game/Configs/GameData.h"
+
 namespace Korvex {
 
 namespace {
@@ -71,6 +75,35 @@ void PartTuning::Members(JsonRecord& json) {
 
 CombatTuning CombatTuning::Load(const ContentReader& read) {
     return LoadContent<CombatTuning>(File, read).value_or(CombatTuning());
+}
+
+void CombatTuning::CheckAgainst(const SparePartsConfig& catalogue, const std::vector<std::string>& contentFiles) const {
+    // A fight makes each part from its tuning: one without is left off the car, and a car without its pilot can't
+    // fight.
+    std::set<std::string> tuned;
+    for (std::size_t i = 0; i < Parts.size(); ++i) {
+        const PartTuning& part = Parts[i];
+        const std::string name = NameOf(part.Type) + '_' + part.UID;
+        const auto fault = [&](std::string_view problem) {
+            Log::Error("{}: Parts[{}]: {} {}", File, i, name, problem);
+        };
+        if (!tuned.insert(name).second) {
+            fault("is given twice");
+        } else if (!catalogue.Get(part.Type, part.UID)) {
+            fault(fmt::format("is not in {}", DataFile::Parts));
+        }
+    }
+    for (const auto& part : catalogue.Data) {
+        if (!tuned.contains(part->Name())) {
+            Log::Error("{}: {}: has no tuning in {}", DataFile::Parts, part->Name(), File);
+        }
+    }
+    for (const auto& [name, shot] : Shots) {
+        const std::string picture = fmt::format("art/{}.png", shot.Picture);
+        if (!std::ranges::binary_search(contentFiles, picture)) {
+            Log::Error("{}: Shots.{}: the picture {} is missing", File, name, picture);
+        }
+    }
 }
 
 void CombatTuning::Members(JsonRecord& json) {

@@ -10,6 +10,8 @@
 
 namespace Korvex {
 
+class SparePartsConfig;
+
 /// Lengths are in cells, times in seconds, and a plain block has a mass of about 1.
 struct ArenaTuning {
     float Gravity = 0;
@@ -147,6 +149,9 @@ struct CombatTuning {
 
     /// Empty, after an error line for each fault, when the file is faulty.
     static CombatTuning Load(const ContentReader& read = Assets::ReadFile);
+    /// Gives an error line for each part of the catalogue without its tuning, each tuning of no part or of one that is
+    /// tuned already, and each shot whose picture is not among the content's files.
+    void CheckAgainst(const SparePartsConfig& catalogue, const std::vector<std::string>& contentFiles) const;
     void Members(JsonRecord& json);
 };
 

@@ -101,9 +101,13 @@ TEST_F(ContentTest, TheMiddlesThatTheScenesKnowAreAsDrawn) {
     }
 }
 
+// The start checks both files for every text in use. Each text of the files is among those, so a label that shows its
+// text asked for one that the start checks; one that shows its key asked for one that the files lack, which the tour of
+// every screen would find, as this does here.
 TEST_F(ContentTest, EveryLabelOfTheScenesHasItsText) {
     StartGame();
-    const std::set<std::string> keys = KeysOf("Locale_en");
+    const std::set<std::string> keys = KeysOf("Locale_en"), inUse = TextsInUse(Configs::I());
+    for (const std::string& key : keys) EXPECT_TRUE(inUse.contains(key)) << key << " is not known to be in use";
     // A label holds its key until it first shows, and for good if there is no such text.
     const auto checkLabels = [&] {
         for (const Text* label : Scenes::Root().GetAllInChildren<Text>()) {
@@ -260,6 +264,85 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {{"/Cars/-", R"({"UID": "Off", "Picture": ["PILOT_1 . ARMOR_2"]})"}},
          {"data/cars_fallback.json: Off: ARMOR_2 at (2, 0) is not joined to the pilot"}},
 
+        // References between files, and the cars' pictures
+        {"data/parts.json",
+         {{"/Parts/-",
+           R"({"Part": "WEAPON_9_9", "Rarity": "COMMON", "Connectors": ["LEFT"], "Health": 9, "Damage": 9})"}},
+         {"data/parts.json: WEAPON_9_9: has no tuning in data/combat.json",
+          "locale/Locale_en.json: SID_SP_DESC_WEAPON_9_9: is missing",
+          "locale/Locale_ru.json: SID_SP_DESC_WEAPON_9_9: is missing"}},
+        {"data/combat.json",
+         {{"/Parts/0/UID", R"("2")"}},
+         {"data/combat.json: Parts[0]: PILOT_2 is not in data/parts.json",
+          "data/parts.json: PILOT_1: has no tuning in data/combat.json"}},
+        {"data/combat.json",
+         {{"/Parts/-", R"({"Type": "WHEEL", "UID": "1", "Kind": "Wheel", "Material": "steel", "Mass": 1})"}},
+         {"data/combat.json: Parts[41]: WHEEL_1 is given twice"}},
+        {"data/combat.json",
+         {{"/Shots/Nail/Picture", R"("shots/nial")"}},
+         {"data/combat.json: Shots.Nail: the picture art/shots/nial.png is missing"}},
+        {"data/cars_enemy.json", {{"/Cars", "[]"}}, {"data/cars_enemy.json: Cars: is empty"}},
+        {"data/achievements.json", {{"/Achievements", "[]"}}, {"data/achievements.json: Achievements: is empty"}},
+        {"data/trophy_road.json", {{"/Levels", "[]"}}, {"data/trophy_road.json: Levels: is empty"}},
+        {"data/achievements.json",
+         {{"/Achievements/0/Id", R"("ACH_TOTAL_FIGHTS")"}},
+         {"data/achievements.json: ACH_TOTAL_FIGHTS: is no achievement that the game counts",
+          "data/achievements.json: ACH_TOTAL_COMBATS: is missing"}},
+        {"data/achievements.json",
+         {{"/Achievements/-", R"({"Id": "ACH_WINS", "Targets": [1, 2, 3, 4, 5, 6, 7, 8], "Boxes": )"
+                              R"(["COMMON", "COMMON", "COMMON", "COMMON", "COMMON", "COMMON", "COMMON", "COMMON"]})"}},
+         {"data/achievements.json: ACH_WINS: is given twice"}},
+        {"data/loot_boxes.json",
+         {{"/LootBoxes/-",
+           R"({"UID": "common", "GACHAuid": "RARE", "RewardAmount": 1, "OpenConditions": {"MaxAmount": 60}})"}},
+         {"data/loot_boxes.json: common: is given twice"}},
+        {"data/loot_boxes.json",
+         {{"/GACHAData/Boxes/-", R"({"BoxUID": "RARE", "RewardsList": [{"Weight": 1, "Item": )"
+                                 R"({"Type": "WHEEL", "UID": "1", "Amount": 1, "MaxAmount": 1}}]})"}},
+         {"data/loot_boxes.json: RARE: is given twice"}},
+        {"data/parts_for_ad.json", {{"/Boxes/0/BoxUID", R"("AD")"}}, {"data/parts_for_ad.json: ADS: is missing"}},
+        {"data/parts.json",
+         {{"/Parts/-",
+           R"({"Part": "WHEEL_1", "Rarity": "RARE", "Connectors": ["TOP"], "Health": 9, "MotorSpeed": 9})"}},
+         {"data/parts.json: WHEEL_1: is given twice"}},
+        {"data/cars_easy.json",
+         {{"/Cars/-", R"({"UID": "MovingDay", "Picture": ["PILOT_1"]})"}},
+         {"data/cars_easy.json: MovingDay: is given twice"}},
+        {"data/cars_enemy.json",
+         {{"/Cars/-", R"({"UID": "MovingDay", "Picture": ["PILOT_1"]})"}},
+         {"data/cars_enemy.json: MovingDay: is also in data/cars_easy.json"}},
+        {"data/cars_easy.json",
+         {{"/Cars/-", R"({"UID": "Askew", "Picture": ["PILOT_1 ARMOR_2@45"]})"}},
+         {"data/cars_easy.json: Askew: ARMOR_2 at (1, 0) is turned 45 degrees, wants 0, 90, 180 or 270"}},
+        {"data/game.json",
+         {{"/TutorialPart/Rotation", "-90"}},
+         {"data/game.json: TutorialPart: WEAPON_1_3 at (5, 1) is turned -90 degrees, wants 0, 90, 180 or 270"}},
+        {"data/cars_easy.json",
+         {{"/Cars/-", R"({"UID": "Typo", "Picture": ["PILOT_1 WEEL_1"]})"}},
+         {R"(data/cars_easy.json: Cars[13]: "WEEL_1" in the picture of Typo is not a part)"}},
+        {"data/cars_enemy.json",
+         {{"/Cars/-", R"({"UID": "Typo", "Picture": ["PILOT_1 WHEEL_1@9o"]})"}},
+         {R"(data/cars_enemy.json: Cars[36]: "WHEEL_1@9o" in the picture of Typo is not a part)"}},
+        {"data/cars_fallback.json",
+         {{"/Cars/-", R"({"UID": "Typo", "Picture": ["PILOT_1 @90"]})"}},
+         {R"(data/cars_fallback.json: Cars[2]: "@90" in the picture of Typo is not a part)"}},
+        {"data/parts.json",
+         {{"/Parts/1", R"({"Part": "WHEEL_1", "Rarity": "COMMON", "Connectors": ["TOP"], "Health": 40})"}},
+         {"data/parts.json: Parts[1]: WHEEL_1 needs MotorSpeed above 0"}},
+        // Every text that the game shows, in both languages
+        {"locale/Locale_ru.json",
+         {{"/Data/30/SID", R"("SID_PLAY_NOW")"}},
+         {"locale/Locale_ru.json: SID_PLAY: is missing"}},
+        {"locale/Locale_en.json",
+         {{"/Data/74/SID", R"("SID_LB_COMON")"}},
+         {"locale/Locale_en.json: SID_LB_COMMON: is missing"}},
+        {"locale/Locale_en.json",
+         {{"/Data/-", R"({"SID": "SID_PLAY", "LString": "GO"})"}},
+         {"locale/Locale_en.json: SID_PLAY: is given twice"}},
+        {"locale/Locale_ru.json",
+         {{"/Data/120/LString", R"("")"}},
+         {"locale/Locale_ru.json: SID_SP_DESC_WHEEL_1: has no text"}},
+
         // The fight: masses, times and sizes that the physics can hold
         {"data/combat.json", {{"/Parts/0/Mass", "NaN"}}, {"data/combat.json: " + parse}},
         {"data/combat.json",
@@ -330,7 +413,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
     }
     std::set<std::string> files;
     for (const std::string& path : shipped.List()) {
-        if (path.starts_with("data/")) files.insert(path);
+        if (path.starts_with("data/") || path.starts_with("locale/")) files.insert(path);
     }
     EXPECT_EQ(filesEdited, files) << "a table row for every file";
 

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/Desktop/Bitmap.h"
@@ -12,6 +14,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -51,6 +54,48 @@ TEST_F(ProgramsTest, GameThatCannotRunSaysWhyInOneLine) {
     const Platform::DataFolder taken(Home.Path() + "/korvex");
     EXPECT_EQ(Run(Programs / "korvex"), 1);
     EXPECT_THAT(Output, ElementsAre(HasSubstr("already running")));
+}
+
+// Each row spoils a copy of the content; the game and the tool that plays it stop at once with the file named, before
+// they make their data folder. Root reads whatever its permissions say, so it runs them without that power.
+TEST_F(ProgramsTest, ContentThatCantBeReadStopsTheStartBeforeTheDataFolder) {
+    const std::string copy = Home.Path() + "/copy", content = copy + "/content";
+    struct Row {
+        std::string Spoilt;  // in the content
+        std::function<void(const fs::path&)> Spoil;
+        std::string Expected;
+    };
+    const auto unreadable = [](const fs::path& path) { fs::permissions(path, fs::perms::none); };
+    const Row rows[] = {
+        {"font.ttf", [](const fs::path& font) { WriteFile(font.string(), "not a font"); },
+         "The game's font is damaged"},
+        {"font.ttf", [](const fs::path& font) { fs::resize_file(font, 1000); }, "The game's font is damaged"},
+        {"art/shots", unreadable, "Permission denied"},
+        {"data/parts.json", unreadable, "Permission denied"},
+        {"", unreadable, "Permission denied"},
+    };
+    const auto run = [&](const std::string& program, const std::string& arguments) {
+        if (geteuid() != 0) return Run(program, arguments);
+        return Run("setpriv", fmt::format("--bounding-set=-dac_override,-dac_read_search --inh-caps=-all -- '{}' {}",
+                                          program, arguments));
+    };
+
+    for (const Row& row : rows) {
+        fs::create_directory(copy);
+        fs::copy(Programs / "content", content, fs::copy_options::recursive);
+        for (const char* program : {"korvex", "playtest"}) fs::copy(Programs / program, copy);
+        const fs::path spoilt = row.Spoilt.empty() ? fs::path(content) : content / fs::path(row.Spoilt);
+        row.Spoil(spoilt);
+
+        for (const auto& [program, arguments] : {std::pair{"korvex", ""}, {"playtest", "--data korvex"}}) {
+            EXPECT_EQ(run(copy + "/" + program, arguments), 1) << program << ": " << row.Spoilt;
+            EXPECT_THAT(Output, ElementsAre(AllOf(HasSubstr(spoilt.string() + ": "), HasSubstr(row.Expected))))
+                << program;
+            EXPECT_FALSE(fs::remove_all(Home.Path() + "/korvex")) << program << ": " << row.Spoilt;
+        }
+        fs::permissions(spoilt, fs::perms::owner_all);
+        fs::remove_all(copy);
+    }
 }
 
 TEST_F(ProgramsTest, PlaytestAnswersEveryLineAndRepeatsItself) {

@@ -5,11 +5,6 @@
 #include "game/Lobby/UI/AdvertButton.h"
 
 namespace Korvex {
-namespace {
-
-constexpr char GachaBoxUID[] = "ADS";
-
-}  // namespace
 
 void UIGetPartForAd::OnStart() {
     Start(StartRoutine());
