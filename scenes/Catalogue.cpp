@@ -4,6 +4,7 @@
 #include "publisher/AdsHelper/AdsManager.h"
 #include "publisher/AdsHelper/ICDData.h"
 #include "scenes/Combat/CombatTuning.h"
+#include "scenes/PictureCheck.h"
 
 #include "scenes/Combat/CombatScene.h"
 #include "scenes/Loading/GameRoot.h"
@@ -53,11 +54,13 @@ void RegisterScenes(const SceneOptions& options) {
 std::vector<std::string> CheckContent(const Platform::Content& content) {
     const ContentReader read = [&](std::string_view path) { return content.Read(path); };
     const Log::Capture logged;
-    GameData::FromContent(read);
-    CombatTuning::Load(read);
+    const GameData data = GameData::FromContent(read);
+    const CombatTuning tuning = CombatTuning::Load(read);
     LoadContent<Velmora::ICDData>(Velmora::ICDData::File, read);
     Velmora::VelmoraCustomSettings::Load(Velmora::AdsManager::SETTINGS_FILE_NAME, read);
-    return logged.Errors;
+    std::vector<std::string> faults = logged.Errors;
+    for (std::string& fault : CheckPictures(content, data, tuning)) faults.push_back(std::move(fault));
+    return faults;
 }
 
 bool ContentHolds(const Platform::Content& content) {
