@@ -10,24 +10,26 @@ namespace {
 
 using ErrorSet = std::set<std::string>;
 
-/// How a picture is missing or broken: the content's files as changed before the start, those removed after it, and
-/// the error lines that that brings, each once or more.
+/// How a picture is missing or broken: the content's files as changed before the start, those removed after it, the
+/// error lines that that brings, each once or more, and whether the fight's backdrop is drawn.
 struct Broken {
     std::string Name;
     ChangedContent::Changes Changes;
     std::vector<std::string> RemovedLater;
     ErrorSet Expected;
+    bool Backdrop = false;
 };
 
 std::vector<Broken> Cases() {
     const std::string backdrop = ChangedContent::Shipped("art/backdrops/arena_1.png");
     const auto missing = [](int arena) { return fmt::format(R"(There is no picture "backdrops/arena_{}".)", arena); };
     return {
-        {"ShadowRemoved", {{"art/ui/shadow.png", std::nullopt}}, {}, {R"(There is no picture "ui/shadow".)"}},
+        {"ShadowRemoved", {{"art/ui/shadow.png", std::nullopt}}, {}, {R"(There is no picture "ui/shadow".)"}, true},
         {"ShadowEmpty",
          {{"art/ui/shadow.png", ""}},
          {},
-         {"art/ui/shadow.png is empty, wants a PNG.", R"(There is no picture "ui/shadow".)"}},
+         {"art/ui/shadow.png is empty, wants a PNG.", R"(There is no picture "ui/shadow".)"},
+         true},
         {"EveryBackdropRemoved",
          {{"art/backdrops/arena_1.png", std::nullopt},
           {"art/backdrops/arena_2.png", std::nullopt},
@@ -85,6 +87,10 @@ TEST_P(PictureTest, AFightPlaysOnWithAPictureMissingOrBroken) {
     EXPECT_EQ(ErrorSet(said.begin(), said.end()), broken.Expected);
     Fight(6);
     EXPECT_EQ(Errors(), Lines()) << "said again";
+    // The sky, where the backdrop is, or else nothing at all: not a white patch in its place.
+    const Platform::Bitmap::Pixel sky = Device->Screenshot().value().At(640, 100);
+    EXPECT_EQ(sky.R == 0 && sky.G == 0 && sky.B == 0, !broken.Backdrop)
+        << int(sky.R) << " " << int(sky.G) << " " << int(sky.B);
     EXPECT_EQ(Scenes::ActiveName(), "Combat");
     EXPECT_GT(CombatGameMode::I().ElpasedTime(), 4);
 }
