@@ -12,8 +12,8 @@ namespace Platform {
 struct PngHeader {
     /// The signature and the whole header chunk: its length, type, 13 bytes of data and check sum.
     static constexpr std::size_t Bytes = 33;
-    /// What any device is taken to hold: a texture of 4096 pixels a side is what every phone's driver takes, and one of
-    /// 4 million pixels is 16 MB decoded. The largest picture that the game ships is 1280 by 780, of under a million.
+    /// What a device is taken to hold: phones' graphics drivers take textures of 4096 pixels a side, and 4 million
+    /// pixels are 16 MB decoded. The game's largest pictures are 1280 pixels wide, and under a million pixels.
     static constexpr int LargestSide = 4096;           // pixels
     static constexpr long LargestArea = 4096L * 1024;  // pixels
 
