@@ -31,8 +31,16 @@ file(GLOB sound_bakers CONFIGURE_DEPENDS ${bakers}/sound*)
 set(screen_backdrops arena_1 arena_2 arena_3 arena_4 loading reveal workshop)
 list(TRANSFORM screen_backdrops PREPEND art/backdrops/)
 list(TRANSFORM screen_backdrops APPEND .svg)
-korvex_bake(*.svg png COMMAND ${bakers}/art.sh DEPENDS ${bakers}/art.sh ${CMAKE_CURRENT_LIST_FILE}
+korvex_bake(*.svg png COMMAND ${bakers}/art.sh DEPENDS ${bakers}/art.sh ${bakers}/layers.sh ${CMAKE_CURRENT_LIST_FILE}
     SOURCES ${screen_backdrops} ARGUMENTS 1280x732)
+# The list of what that bakes, compiled into the game, so that its start knows every picture that should be there.
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS RELATIVE ${content_in}/art ${content_in}/art/*.svg)
+list(TRANSFORM drawings PREPEND ${content_in}/art/ OUTPUT_VARIABLE drawing_paths)
+set(baked_pictures ${PROJECT_BINARY_DIR}/generated/BakedPictures.cpp)
+add_custom_command(OUTPUT ${baked_pictures}
+    COMMAND ${bakers}/pictures.sh ${content_in}/art ${baked_pictures} ${drawings}
+    DEPENDS ${drawing_paths} ${bakers}/pictures.sh ${bakers}/layers.sh
+    COMMENT "Listing the pictures of content/art" VERBATIM)
 korvex_bake(*.recipe wav COMMAND ${bakers}/sound.sh DEPENDS ${sound_bakers})
 korvex_bake(*.json json COMMAND ${CMAKE_COMMAND} -E copy)
 

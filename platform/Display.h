@@ -50,7 +50,8 @@ public:
     /// The part of the screen that no notch or rounded corner hides.
     virtual PixelRect SafeArea() const = 0;
 
-    /// Takes a PNG, and may decode it later. Anything else gives none.
+    /// Takes a PNG, and may decode it later. Anything else gives none, and so does a PNG that is too large for the
+    /// device by its header (`PngHeader`), before it is decoded. One that then can't be decoded is drawn as nothing.
     virtual std::optional<TextureId> CreateTexture(std::string_view png) = 0;
     /// Whether it decodes pictures in the background as soon as it is given them, rather than when they are drawn.
     virtual bool LoadsAhead() const = 0;

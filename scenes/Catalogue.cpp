@@ -5,6 +5,7 @@
 #include "publisher/AdsHelper/AdsManager.h"
 #include "publisher/AdsHelper/ICDData.h"
 #include "scenes/Combat/CombatTuning.h"
+#include "scenes/PictureCheck.h"
 
 #include "scenes/Combat/CombatScene.h"
 #include "scenes/Loading/GameRoot.h"
@@ -59,13 +60,15 @@ std::vector<std::string> CheckContent(const Platform::Content& content) {
     LoadContent<Velmora::ICDData>(Velmora::ICDData::File, read);
     Velmora::VelmoraCustomSettings::Load(Velmora::AdsManager::SETTINGS_FILE_NAME, read);
     // Across files only once each reads, as in the data's own check.
-    if (logged.Errors.empty()) {
-        tuning.CheckAgainst(data.AllSpares, content.List());
+    const bool dataHolds = logged.Errors.empty();
+    if (dataHolds) {
+        tuning.CheckAgainst(data.AllSpares);
         CheckTexts(data, read);
     }
 
     std::vector<std::string> errors = logged.Errors;
     std::erase_if(errors, IsTableLine);
+    for (std::string& fault : CheckPictures(content, data, tuning, dataHolds)) errors.push_back(std::move(fault));
     return errors;
 }
 

@@ -101,7 +101,8 @@ struct HeadlessDevice::Parts {
     RecordingSystem Host;
 
     Parts(HeadlessDevice& device, const Options& options)
-        : Folder(options.DataFolder),
+        : Files(options.ContentFolder.empty() ? FolderContent::DefaultFolder() : options.ContentFolder),
+          Folder(options.DataFolder),
           Time(options),
           Screen(Files, TargetOf(options), options.Width, options.Height),
           Web([&device] { return device.LoopbackNetwork ? CurlHttp::Reach::ThisMachine : CurlHttp::Reach::Nowhere; }),

@@ -26,6 +26,7 @@ public:
         std::string Language = "en";
         bool LoadsPicturesAhead = false;  // as a window does, to time frames as a player sees them
         bool InWindow = false;            // draws into a real window, as the game does, to measure what it holds
+        std::string ContentFolder;        // the game's own beside the program when empty
     };
 
     /// What the game asked of the device.

@@ -8,6 +8,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/World.h"
 #include "platform/Display.h"
+#include "platform/PngHeader.h"
 #include "platform/System.h"
 
 namespace Engine {
@@ -21,12 +22,6 @@ std::optional<std::string> Read(std::string_view path, std::size_t limit = std::
 
 std::string ArtPath(std::string_view name, std::string_view extension) {
     return fmt::format("{}{}.{}", ArtFolder, name, extension);
-}
-
-float BigEndian(std::string_view bytes) {
-    std::uint32_t number = 0;
-    for (const char byte : bytes) number = number << 8 | std::uint8_t(byte);
-    return float(number);
 }
 
 }  // namespace
@@ -50,17 +45,17 @@ AssetLibrary::AssetLibrary() {
 }
 
 void AssetLibrary::IndexSprite(const std::string& name) {
-    // A PNG's width and height are the last eight of its first 24 bytes.
-    constexpr std::size_t headerSize = 24;
-    const std::string header = Read(ArtPath(name, "png"), headerSize).value_or("");
-    if (header.size() < headerSize) {
-        Log::Error("{} is not a picture.", ArtPath(name, "png"));
+    // Only the header, not the pixels: a picture that is not a PNG, or too large for the device, is refused as missing.
+    const std::string path = ArtPath(name, "png");
+    const Platform::PngHeader header = Platform::PngHeader::Read(Read(path, Platform::PngHeader::Bytes).value_or(""));
+    if (!header.Fault.empty()) {
+        Log::Error("{} {}.", path, header.Fault);
         return;
     }
 
     Sprite& sprite = Sprites[name];
     sprite.Name = name;
-    sprite.Size = {BigEndian(header.substr(16, 4)), BigEndian(header.substr(20, 4))};
+    sprite.Size = {float(header.Width), float(header.Height)};
 
     Margins border;
     const std::string slice = Read(ArtPath(name, "slice")).value_or("");
@@ -117,7 +112,7 @@ void AssetLibrary::Forget(const Sprite& sprite) {
     if (sprite.Holders() > 0) Log::Error("The picture {} goes while {} hold it.", sprite.Name, sprite.Holders());
     std::erase(m_letGo, &sprite);
     // At the end of the run, the display goes with the device.
-    if (sprite.m_display.Texture.value_or(0) != 0 && World::Running()) {
+    if (sprite.m_display.Texture.value_or(0) > 0 && World::Running()) {
         GetDevice().GetDisplay().DestroyTexture(*sprite.m_display.Texture);
     }
 }
@@ -140,7 +135,8 @@ void Sprite::LetGo() const {
 
 void Sprite::UnloadIfUnheld() const {
     std::optional<int>& texture = m_display.Texture;
-    if (m_display.Holders > 0 || !texture) return;
+    // One that could not be made is not tried again.
+    if (m_display.Holders > 0 || !texture || *texture == NoTexture) return;
     if (*texture != 0) GetDevice().GetDisplay().DestroyTexture(*texture);
     texture.reset();
 }
@@ -160,9 +156,14 @@ int Sprite::Texture() const {
     std::optional<int>& texture = m_display.Texture;
     if (!texture) {
         const std::string path = ArtPath(Name, "png");
-        texture = GetDevice().GetDisplay().CreateTexture(Read(path).value_or(""));
-        if (!texture) Log::Error("{} can't be decoded.", path);
-        texture = texture.value_or(0);
+        const std::optional<std::string> png = Read(path);
+        texture = GetDevice().GetDisplay().CreateTexture(png.value_or(""));
+        if (!texture) {
+            // Gone or changed since the start: it is drawn as nothing, and said once.
+            const std::string fault = png ? Platform::PngHeader::Read(*png).Fault : "is missing, wants a PNG";
+            Log::Error("{} {}.", path, fault.empty() ? "can't be decoded" : fault);
+            texture = NoTexture;
+        }
     }
     return *texture;
 }

@@ -28,6 +28,9 @@ struct Sprite {
     Sprite& operator=(const Sprite&) = delete;
     ~Sprite();
 
+    /// What `Texture` gives for a picture that could not be made, once it has said so: painters leave it out.
+    static constexpr int NoTexture = -1;
+
     /// The display's id of its texture, made on first use.
     int Texture() const;
     int Holders() const { return m_display.Holders; }

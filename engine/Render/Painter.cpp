@@ -133,7 +133,7 @@ bool Painter::ShowsAnything() const {
 }
 
 void Painter::HideBeneath(Platform::TextureId texture, const Pose& pose, Rect rect, float alpha) {
-    if (alpha * Opacity < 1 || pose.Right().y != 0 || View.Right().y != 0) return;
+    if (texture == Sprite::NoTexture || alpha * Opacity < 1 || pose.Right().y != 0 || View.Right().y != 0) return;
 
     Rect box = Overlap(OnScreen(pose, rect), {{}, m_screen});
     // What the display's clip lets through, in whole pixels.
@@ -265,6 +265,7 @@ Platform::PixelRect Painter::ToPixels(Rect box) const {
 }
 
 void Painter::Collect(Platform::TextureId texture, std::span<const Platform::Vertex> vertices, Rect box) {
+    if (texture == Sprite::NoTexture) return;
     if (texture != m_lastAsked) {
         m_lastAsked = texture;
         if (!m_display.IsLoaded(texture)) m_missing.push_back(texture);

@@ -40,7 +40,8 @@ public:
     /// What it draws on, and so where the glyphs of a text come from.
     Platform::Display& GetDisplay() const { return m_display; }
 
-    /// Draws the part `uv` of a texture (0 is plain white) on `rect`, which is in the space of `pose`.
+    /// Draws the part `uv` of a texture (0 is plain white) on `rect`, which is in the space of `pose`. Nothing is
+    /// drawn with `Sprite::NoTexture`, that of a picture that could not be made.
     void Quad(Platform::TextureId texture, const Pose& pose, Rect rect, Color tint, Rect uv = {{0, 0}, {1, 1}});
     /// The same, with a tint that runs from its bottom to its top.
     void ShadedQuad(Platform::TextureId texture, const Pose& pose, const Patch& patch, Color bottom, Color top);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/PngHeader.h"
+
 namespace Platform {
 namespace {
 
@@ -19,6 +21,8 @@ std::size_t DecodedPicture::LevelCount(int width, int height) {
 }
 
 DecodedPicture DecodedPicture::From(std::string_view png, Making making) {
+    // Whatever gave it, a picture too large for the device is refused before its pixels take any memory.
+    if (!PngHeader::Read(png.substr(0, PngHeader::Bytes)).Fault.empty()) return {};
     std::optional<Bitmap> picture = Bitmap::FromPng(png);
     if (!picture) return {};
 

@@ -13,7 +13,7 @@
 namespace Platform {
 
 /// A PNG as a texture needs it: levels, each half the size of the one before, or the first alone. No levels if it
-/// can't be decoded.
+/// can't be decoded, or if its header says that it is too large for the device (`PngHeader`).
 struct DecodedPicture {
     /// The smaller levels alone are for a picture whose first level the driver has already: that one is left empty.
     enum class Making { AllLevels, FirstLevel, SmallerLevels };

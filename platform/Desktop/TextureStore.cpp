@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
 #include "platform/Desktop/Allocator.h"
 #include "platform/Log.h"
+#include "platform/PngHeader.h"
 
 namespace Platform {
 namespace {
@@ -62,15 +62,6 @@ bool HasPicture(State state) {
 
 static_assert(sizeof(Rgba) == sizeof(SDL_Color));
 
-/// Width and height from the header, without decoding.
-std::optional<std::pair<int, int>> SizeOf(std::string_view png) {
-    constexpr std::size_t SizeOffset = 16;
-    std::array<Uint32, 2> sides{};
-    if (!png.starts_with("\x89PNG") || png.size() < SizeOffset + sizeof sides) return std::nullopt;
-    std::memcpy(sides.data(), &png[SizeOffset], sizeof sides);
-    return std::pair(int(SDL_SwapBE32(sides[0])), int(SDL_SwapBE32(sides[1])));
-}
-
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer, Loading loading) : m_renderer(renderer) {
@@ -105,10 +96,11 @@ void TextureStore::Warm() const {
 }
 
 std::optional<TextureId> TextureStore::Add(std::string_view png) {
-    const auto size = SizeOf(png);
-    if (!size) return std::nullopt;
+    // From the header, before a pixel is decoded: a picture far too large would take gigabytes on its way to failing.
+    const PngHeader header = PngHeader::Read(png.substr(0, PngHeader::Bytes));
+    if (!header.Fault.empty()) return std::nullopt;
 
-    Entry entry{.Is = m_decoder ? State::Queued : State::AsDrawn, .Width = size->first, .Height = size->second};
+    Entry entry{.Is = m_decoder ? State::Queued : State::AsDrawn, .Width = header.Width, .Height = header.Height};
     entry.Levels.resize(DecodedPicture::LevelCount(entry.Width, entry.Height));
     entry.Png = png;
     const TextureId texture = Store(std::move(entry));

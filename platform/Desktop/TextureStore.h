@@ -21,7 +21,7 @@ public:
 
     TextureStore(SDL_Renderer* renderer, Loading loading);
 
-    /// None for what is not a PNG.
+    /// None for what is not a PNG, or one too large for the device, as its header says (`PngHeader`).
     std::optional<TextureId> Add(std::string_view png);
     /// Frees its pixels, and its id for a later picture.
     void Remove(TextureId texture);

@@ -83,6 +83,7 @@ SpriteRenderer& BuildBackdrop(Object& cameraObject) {
     SpriteRenderer& backdrop = Picture(cameraObject, "backdrops/arena_1", Depth::Backdrop);
     backdrop.Shown.Min.y = Footing - 0.06f;  // the rest is behind the ground, even when the view shakes
     cameraObject.Require<CameraRig>().Moved.Subscribe(&backdrop, [&backdrop, &camera = cameraObject.Require<Camera>()] {
+        if (!backdrop.Picture) return;  // missing, as the error line said: the fight goes on before a plain background
         const Vec2 view = Vec2{camera.Aspect(), 1} * (2 * camera.Size);
         const Vec2 picture = backdrop.Picture->Size / backdrop.PixelsPerUnit;
         const float scale = Spare * std::max(view.x / picture.x, view.y / picture.y);
@@ -148,7 +149,7 @@ void BuildCar(Object& object, const ArenaTuning& tuning) {
     object.Add<CollisionFamily>();
 
     SpriteRenderer& shadow = Picture(object, "ui/shadow", Depth::Shadow);
-    shadow.PixelsPerUnit = shadow.Picture->Size.x;
+    if (shadow.Picture) shadow.PixelsPerUnit = shadow.Picture->Size.x;  // a car's width; missing, there is none
     shadow.Owner().SetLocalScale({1, 1.4f});
     car.MyShadow = shadow.Owner().Add<CarShadow>();
     car.MyShadow->YPos = -0.08f;

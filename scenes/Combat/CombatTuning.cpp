@@ -77,7 +77,7 @@ CombatTuning CombatTuning::Load(const ContentReader& read) {
     return LoadContent<CombatTuning>(File, read).value_or(CombatTuning());
 }
 
-void CombatTuning::CheckAgainst(const SparePartsConfig& catalogue, const std::vector<std::string>& contentFiles) const {
+void CombatTuning::CheckAgainst(const SparePartsConfig& catalogue) const {
     // A fight makes each part from its tuning: one without is left off the car, and a car without its pilot can't
     // fight.
     std::set<std::string> tuned;
@@ -96,12 +96,6 @@ void CombatTuning::CheckAgainst(const SparePartsConfig& catalogue, const std::ve
     for (const auto& part : catalogue.Data) {
         if (!tuned.contains(part->Name())) {
             Log::Error("{}: {}: has no tuning in {}", DataFile::Parts, part->Name(), File);
-        }
-    }
-    for (const auto& [name, shot] : Shots) {
-        const std::string picture = fmt::format("art/{}.png", shot.Picture);
-        if (!std::ranges::binary_search(contentFiles, picture)) {
-            Log::Error("{}: Shots.{}: the picture {} is missing", File, name, picture);
         }
     }
 }

@@ -149,9 +149,9 @@ struct CombatTuning {
 
     /// Empty, after an error line for each fault, when the file is faulty.
     static CombatTuning Load(const ContentReader& read = Assets::ReadFile);
-    /// Gives an error line for each part of the catalogue without its tuning, each tuning of no part or of one that is
-    /// tuned already, and each shot whose picture is not among the content's files.
-    void CheckAgainst(const SparePartsConfig& catalogue, const std::vector<std::string>& contentFiles) const;
+    /// Gives an error line for each part of the catalogue without its tuning, and each tuning of no part or of one that
+    /// is tuned already. The shots' pictures are checked with the other pictures.
+    void CheckAgainst(const SparePartsConfig& catalogue) const;
     void Members(JsonRecord& json);
 };
 

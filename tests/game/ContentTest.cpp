@@ -8,12 +8,14 @@
 #include "game/Configs/GameDataCheck.h"
 #include "game/General/KorvexStatics.h"
 #include "platform/Desktop/Bitmap.h"
+#include "platform/Desktop/FolderContent.h"
 #include "platform/System.h"
 #include "publisher/AdsHelper/ICDData.h"
 #include "scenes/Catalogue.h"
 #include "scenes/Combat/CombatTuning.h"
 #include "scenes/Widgets.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/Pictures.h"
 
 namespace Korvex {
 namespace {
@@ -270,7 +272,8 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
            R"({"Part": "WEAPON_9_9", "Rarity": "COMMON", "Connectors": ["LEFT"], "Health": 9, "Damage": 9})"}},
          {"data/parts.json: WEAPON_9_9: has no tuning in data/combat.json",
           "locale/Locale_en.json: SID_SP_DESC_WEAPON_9_9: is missing",
-          "locale/Locale_ru.json: SID_SP_DESC_WEAPON_9_9: is missing"}},
+          "locale/Locale_ru.json: SID_SP_DESC_WEAPON_9_9: is missing",
+          "data/parts.json: WEAPON_9_9 has no picture, wants a PNG at art/parts/WEAPON_9_9.png"}},
         {"data/combat.json",
          {{"/Parts/0/UID", R"("2")"}},
          {"data/combat.json: Parts[0]: PILOT_2 is not in data/parts.json",
@@ -280,7 +283,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {"data/combat.json: Parts[41]: WHEEL_1 is given twice"}},
         {"data/combat.json",
          {{"/Shots/Nail/Picture", R"("shots/nial")"}},
-         {"data/combat.json: Shots.Nail: the picture art/shots/nial.png is missing"}},
+         {"data/combat.json: Shots.Nail has no picture, wants a PNG at art/shots/nial.png"}},
         {"data/cars_enemy.json", {{"/Cars", "[]"}}, {"data/cars_enemy.json: Cars: is empty"}},
         {"data/achievements.json", {{"/Achievements", "[]"}}, {"data/achievements.json: Achievements: is empty"}},
         {"data/trophy_road.json", {{"/Levels", "[]"}}, {"data/trophy_road.json: Levels: is empty"}},
@@ -431,6 +434,75 @@ TEST_F(ContentTest, OnlyTheGamesOwnFilesAreHeldToTheRanges) {
     EXPECT_EQ(saved->cooldownGeneral, -1);
     EXPECT_FALSE(FromJson<Velmora::ICDData>(text, error, JsonRecord::Mode::ReadStrictly));
     EXPECT_EQ(error, "cooldownGeneral is -1, wants 0 to 2592000");
+}
+
+// Every picture that the game and its data name is held at the start to its header, without decoding it: there, a PNG,
+// and of a size that the device can hold. Each row changes files of the shipped content, and gives the error lines that
+// it must bring, and no other.
+TEST_F(ContentTest, ABadPictureStopsTheStartWithEveryFaultNamed) {
+    struct Row {
+        std::string Case;
+        ChangedContent::Changes Changes;
+        Lines Expected;
+    };
+    const std::string shadow = ChangedContent::Shipped("art/ui/shadow.png");
+    std::string damaged = shadow;
+    damaged[17] ^= 1;  // its width, without the check sum to match
+    std::string combat = ChangedContent::Shipped("data/combat.json");
+    combat.replace(combat.find("\"shots/nail\""), 12, "\"shots/needle\"");
+    const Row rows[] = {
+        {"removed", {{"art/ui/shadow.png", std::nullopt}}, {"art/ui/shadow.png is missing, wants a PNG"}},
+        {"empty", {{"art/ui/shadow.png", ""}}, {"art/ui/shadow.png is empty, wants a PNG"}},
+        {"a header cut short",
+         {{"art/ui/shadow.png", shadow.substr(0, 20)}},
+         {"art/ui/shadow.png is cut short at 20 bytes, wants a PNG's header of 33"}},
+        {"not a PNG", {{"art/ui/shadow.png", "GIF89a" + shadow}}, {"art/ui/shadow.png is not a PNG, wants a PNG"}},
+        {"a damaged header", {{"art/ui/shadow.png", damaged}}, {"art/ui/shadow.png has a damaged header, wants a PNG"}},
+        {"far too large",
+         {{"art/backdrops/arena_1.png", Resized(ChangedContent::Shipped("art/backdrops/arena_1.png"), 20000, 20000)}},
+         {"art/backdrops/arena_1.png is 20000x20000 pixels, wants at most 4096 a side and 4194304 in all"}},
+        {"too large by a pixel",
+         {{"art/ui/shadow.png", Resized(shadow, 4097, 1)}, {"art/icons/star.png", Resized(shadow, 2049, 2048)}},
+         {"art/icons/star.png is 2049x2048 pixels, wants at most 4096 a side and 4194304 in all",
+          "art/ui/shadow.png is 4097x1 pixels, wants at most 4096 a side and 4194304 in all"}},
+        {"every backdrop of the arena removed",
+         {{"art/backdrops/arena_1.png", std::nullopt},
+          {"art/backdrops/arena_2.png", std::nullopt},
+          {"art/backdrops/arena_3.png", std::nullopt},
+          {"art/backdrops/arena_4.png", std::nullopt}},
+         {"art/backdrops/arena_1.png is missing, wants a PNG", "art/backdrops/arena_2.png is missing, wants a PNG",
+          "art/backdrops/arena_3.png is missing, wants a PNG", "art/backdrops/arena_4.png is missing, wants a PNG"}},
+        {"a layer of a part removed",
+         {{"art/parts/WHEEL_1.wheel.png", std::nullopt}},
+         {"art/parts/WHEEL_1.wheel.png is missing, wants a PNG"}},
+        {"a picture that nothing bakes, broken",
+         {{"art/ui/extra.png", "junk"}},
+         {"art/ui/extra.png is not a PNG, wants a PNG"}},
+        // What the data names is said once, with the entry that names it
+        {"a part's icon removed",
+         {{"art/parts/WHEEL_1.png", std::nullopt}},
+         {"data/parts.json: WHEEL_1 has no picture, wants a PNG at art/parts/WHEEL_1.png"}},
+        {"a box's picture removed",
+         {{"art/boxes/EPIC.png", std::nullopt}},
+         {"data/loot_boxes.json: EPIC has no picture, wants a PNG at art/boxes/EPIC.png"}},
+        {"an achievement's highest medal removed",
+         {{"art/achievements/level_7.png", std::nullopt}},
+         {"data/achievements.json: ACH_TOTAL_COMBATS level 7 has no picture, wants a PNG at "
+          "art/achievements/level_7.png"}},
+        {"the data naming a picture that is missing",
+         {{"data/combat.json", combat}},
+         {"data/combat.json: Shots.Nail has no picture, wants a PNG at art/shots/needle.png"}},
+    };
+
+    for (const Row& row : rows) {
+        const Lines errors = CheckContent(Platform::FolderContent(ChangedContent(row.Changes).Path()));
+        Errors();
+        EXPECT_EQ(errors, row.Expected) << row.Case;
+    }
+
+    ASSERT_FALSE(ContentHolds(Platform::FolderContent(ChangedContent(rows[0].Changes).Path())));
+    EXPECT_EQ(Errors(), (Lines{"art/ui/shadow.png is missing, wants a PNG",
+                               "The game's data has 1 fault, and the game does not start until they are mended."}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 # OUT/NAME.X.png. That is how a part's icon and its moving pieces come from one file. A data-slice
 # attribute (the unstretched border: left, top, right, bottom) is written to OUT/NAME.slice.
 set -euo pipefail
+source "$(dirname "$0")/layers.sh"
 source=$1
 target=$2
 scale=(--zoom "${3:-1}")
@@ -16,7 +17,7 @@ mkdir -p "$(dirname "$target")"
 rm -f "${target%.png}".*.png "${target%.png}.slice"
 slice=$(sed -n 's/.*data-slice="\([^"]*\)".*/\1/p' "$source")
 [ -z "$slice" ] || echo "$slice" >"${target%.png}.slice"
-for layer in $(grep -o 'id="layer-[A-Za-z0-9_]*"' "$source" | sed 's/id="layer-//; s/"//'); do
+for layer in $(layers "$source"); do
     style=$(mktemp)
     echo ".layer { display: none !important } #layer-$layer { display: inline !important }" >"$style"
     rsvg-convert "${scale[@]}" --stylesheet "$style" --output "${target%.png}.$layer.png" "$source"
