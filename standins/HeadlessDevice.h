@@ -8,6 +8,7 @@
 #include "platform/Desktop/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "standins/EditedContent.h"
 
 namespace StandIns {
 
@@ -24,8 +25,9 @@ public:
         int UtcOffset = 0;           // seconds
         int Width = 1280, Height = 720;
         std::string Language = "en";
-        bool LoadsPicturesAhead = false;  // as a window does, to time frames as a player sees them
-        bool InWindow = false;            // draws into a real window, as the game does, to measure what it holds
+        bool LoadsPicturesAhead = false;   // as a window does, to time frames as a player sees them
+        bool InWindow = false;             // draws into a real window, as the game does, to measure what it holds
+        EditedContent::Files EditedFiles;  // read in place of the shipped ones of their paths
     };
 
     /// What the game asked of the device.
