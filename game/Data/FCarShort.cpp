@@ -44,7 +44,7 @@ std::optional<FSparePartShort> FSparePartShort::Parse(std::string_view text) {
 }
 
 void FSparePartShort::Members(JsonRecord& json) {
-    json("MyType", MyType)("UID", UID)("Slot", Slot)("Rotation", Rotation);
+    json("MyType", MyType)("UID", UID)("Slot", Slot)("Rotation", Rotation, 0.f, 270.f);  // as the builder turns it
 }
 
 int FCarShort::GetKindaUniqueCarID() const {
