@@ -227,7 +227,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
         {"data/achievements.json",
          {{"/Achievements/1/Targets/1", "2"}},
          {"data/achievements.json: Achievements[1]: ACH_WINS needs targets that rise"}},
-        // A weight of 0 is never drawn, but a box needs one reward that is
+        // Numbers that had no range; a weight of 0, which is never drawn, though a box needs one reward that is
         {"data/loot_boxes.json", {{"/GACHAData/Boxes/1/RewardsList/0/Weight", "0"}}, {}},
         {"data/loot_boxes.json",
          {{"/GACHAData/Boxes/0/RewardsList/0/Weight", "0"}},
