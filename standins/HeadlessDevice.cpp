@@ -89,7 +89,8 @@ SdlDisplay::Target TargetOf(const HeadlessDevice::Options& options) {
 }  // namespace
 
 struct HeadlessDevice::Parts {
-    FolderContent Files;
+    FolderContent Shipped;
+    EditedContent Files;
     DataFolder Folder;
     SqlitePreferences Store{Folder};
     VirtualClock Time;
@@ -101,7 +102,8 @@ struct HeadlessDevice::Parts {
     RecordingSystem Host;
 
     Parts(HeadlessDevice& device, const Options& options)
-        : Files(options.ContentFolder.empty() ? FolderContent::DefaultFolder() : options.ContentFolder),
+        : Shipped(options.ContentFolder.empty() ? FolderContent::DefaultFolder() : options.ContentFolder),
+          Files(Shipped, options.EditedFiles),
           Folder(options.DataFolder),
           Time(options),
           Screen(Files, TargetOf(options), options.Width, options.Height),

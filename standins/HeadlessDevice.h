@@ -8,6 +8,7 @@
 #include "platform/Desktop/Bitmap.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
+#include "standins/EditedContent.h"
 
 namespace StandIns {
 
@@ -24,9 +25,10 @@ public:
         int UtcOffset = 0;           // seconds
         int Width = 1280, Height = 720;
         std::string Language = "en";
-        bool LoadsPicturesAhead = false;  // as a window does, to time frames as a player sees them
-        bool InWindow = false;            // draws into a real window, as the game does, to measure what it holds
-        std::string ContentFolder;        // the game's own beside the program when empty
+        bool LoadsPicturesAhead = false;   // as a window does, to time frames as a player sees them
+        bool InWindow = false;             // draws into a real window, as the game does, to measure what it holds
+        std::string ContentFolder;         // the game's own beside the program when empty
+        EditedContent::Files EditedFiles;  // read in place of the files of the content folder at their paths
     };
 
     /// What the game asked of the device.

@@ -9,6 +9,7 @@ namespace NoxPlugin {
 void AProgress::Level::Members(JsonRecord& json) {
     json("Required", Required, 0, 1'000'000'000)("Reward", Reward);
     if (Reward) json.CheckRange("Reward.Amount", Reward->Amount, 1, Item::MostGiven);
+    if (Reward) json.CheckRange("Reward.MaxAmount", Reward->MaxAmount, 0, Item::MostGiven);
 }
 
 void AProgress::Init(int amount) {

@@ -1,11 +1,13 @@
 #include "framework/General/GachaConfigSO.h"
 
+#include <algorithm>
+
 #include "framework/Utils/JsonRecord.h"
 
 namespace NoxPlugin {
 
 void GachaItem::Members(JsonRecord& json) {
-    json("Item", Item)("Weight", Weight, 1, 1'000'000);
+    json("Item", Item)("Weight", Weight, 0, 1'000'000);  // a reward of weight 0 is never drawn
     // A draw gives from the one amount to the other.
     json.CheckRange("Item.Amount", Item.Amount, 1, Item::MostGiven);
     json.CheckRange("Item.MaxAmount", Item.MaxAmount, Item.Amount, Item::MostGiven);
@@ -13,6 +15,10 @@ void GachaItem::Members(JsonRecord& json) {
 
 void BoxData::Members(JsonRecord& json) {
     json("BoxUID", BoxUID)("RewardsList", RewardsList);
+    // Each draw takes one of the rewards by weight: a box whose weights are all 0 could give none of them.
+    const auto drawn = [](const GachaItem& reward) { return reward.Weight > 0; };
+    json.Check(RewardsList.empty() || std::ranges::any_of(RewardsList, drawn),
+               BoxUID + " needs a reward whose weight is above 0");
 }
 
 const GachaMultiBox* GachaMultiBox::Find(const std::vector<GachaMultiBox>& multiBoxes, std::string_view uid) {

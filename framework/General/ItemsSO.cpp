@@ -20,7 +20,12 @@ const ItemWithPrice* ItemsSO::Get(const std::string& uid) const {
 void ItemsSO::Members(JsonRecord& json) {
     json("WithCost", WithCost)("OverrideItemsType", OverrideItemsType);
     for (std::size_t i = 0; i < WithCost.size(); ++i) {
-        json.CheckRange(fmt::format("WithCost[{}].Data.Amount", i), WithCost[i].Data.Amount, 1, Item::MostGiven);
+        const ItemWithPrice& entry = WithCost[i];
+        json.CheckRange(fmt::format("WithCost[{}].Data.Amount", i), entry.Data.Amount, 1, Item::MostGiven);
+        json.CheckRange(fmt::format("WithCost[{}].Data.MaxAmount", i), entry.Data.MaxAmount, 0, Item::MostGiven);
+        if (!entry.Cost) continue;
+        json.CheckRange(fmt::format("WithCost[{}].Cost.Amount", i), entry.Cost->Amount, 0, Item::MostGiven);
+        json.CheckRange(fmt::format("WithCost[{}].Cost.MaxAmount", i), entry.Cost->MaxAmount, 0, Item::MostGiven);
     }
     if (json.Reading()) OnEnable();
 }

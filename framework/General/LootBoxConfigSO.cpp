@@ -31,6 +31,9 @@ void LootBoxConfigSO::Members(JsonRecord& json) {
         json.CheckRange(fmt::format("LootBoxes[{}].RewardAmount", i), box.RewardAmount, 1, MostDraws);
         json.CheckRange(fmt::format("LootBoxes[{}].OpenConditions.MaxAmount", i), box.OpenConditions.MaxAmount, 1,
                         LongestOpening);
+        // The seconds that a box has been opening for: a box of the catalogue has not begun, and every opening starts
+        // from none, so any other number would only show a wrong time on a new box.
+        json.CheckRange(fmt::format("LootBoxes[{}].OpenConditions.Amount", i), box.OpenConditions.Amount, 0, 0);
     }
 }
 

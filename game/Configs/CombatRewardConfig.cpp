@@ -6,11 +6,13 @@ namespace Korvex {
 
 void RewardRouletteConfig::Members(JsonRecord& json) {
     json("RoulettePossibleRewards", RoulettePossibleRewards);
-    json("RouletteSpeed", RouletteSpeed)("RouletteFreeSpins", RouletteFreeSpins);
+    json("RouletteSpeed", RouletteSpeed, 0.1f, 10.f)("RouletteFreeSpins", RouletteFreeSpins, 0, 100);
     json.CheckRange("the number of RoulettePossibleRewards", int(RoulettePossibleRewards.size()), 1, 20);
     for (std::size_t i = 0; i < RoulettePossibleRewards.size(); ++i) {
         json.CheckRange(fmt::format("RoulettePossibleRewards[{}].Amount", i), RoulettePossibleRewards[i].Amount, 1,
                         Item::MostGiven);
+        json.CheckRange(fmt::format("RoulettePossibleRewards[{}].MaxAmount", i), RoulettePossibleRewards[i].MaxAmount,
+                        0, Item::MostGiven);
     }
 }
 
@@ -40,6 +42,7 @@ void CombatRewardConfig::Members(JsonRecord& json) {
                                      {"RouletteDefaultLootBoxReward", RouletteDefaultLootBoxReward},
                                      {"DefaultRatingReward", DefaultRatingReward}}) {
         json.CheckRange(fmt::format("{}.Amount", name), item.Amount, 1, Item::MostGiven);
+        json.CheckRange(fmt::format("{}.MaxAmount", name), item.MaxAmount, 0, Item::MostGiven);
     }
     json.CheckRange("WinLoseRatingRewardCoefs.x", WinLoseRatingRewardCoefs.x, 0.f, 10.f);
     json.CheckRange("WinLoseRatingRewardCoefs.y", WinLoseRatingRewardCoefs.y, 0.f, 10.f);

@@ -44,7 +44,8 @@ std::optional<FSparePartShort> FSparePartShort::Parse(std::string_view text) {
 }
 
 void FSparePartShort::Members(JsonRecord& json) {
-    json("MyType", MyType)("UID", UID)("Slot", Slot)("Rotation", Rotation);
+    // Rotation is in degrees, as the builder turns a part.
+    json("MyType", MyType)("UID", UID)("Slot", Slot)("Rotation", Rotation, 0.f, 270.f);
 }
 
 int FCarShort::GetKindaUniqueCarID() const {

@@ -70,7 +70,8 @@ void ICDData::Members(JsonRecord& json) {
     json("cooldownGeneral", cooldownGeneral, 0, Longest)("cooldownSession", cooldownSession, 0, Longest);
     json("cooldownBetween", cooldownBetween, 0, Longest);
     json("tutorialRequired", tutorialRequired)("generalStart", generalStart);
-    json("generalCooldownPlaytimeRemained", generalCooldownPlaytimeRemained)("tutorialCompleted", tutorialCompleted);
+    json("generalCooldownPlaytimeRemained", generalCooldownPlaytimeRemained, 0.f, float(Longest));
+    json("tutorialCompleted", tutorialCompleted);
 }
 
 }  // namespace Velmora

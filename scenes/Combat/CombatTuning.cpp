@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/Configs/GameData.h"
+#include "game/Data/FCar.h"
 
 namespace Korvex {
 
@@ -18,12 +19,21 @@ constexpr std::array KindsWithPieces{PartKind::Wheel, PartKind::Spring, PartKind
 
 void ArenaTuning::Members(JsonRecord& json) {
     json("Gravity", Gravity, 0.f, 100.f)("BlockInertia", BlockInertia, 0.1f, 1000.f)("Start", Start);
-    json("LowestStart", LowestStart, 0.f, 100.f)("StartDelay", StartDelay, 0.f, 10.f)("Ceiling", Ceiling, 1.f, 1000.f);
-    json("WallX", WallX, 1.f, 1000.f)("WallSpeed", WallSpeed, 0.01f, 100.f)("SpikesAfter", SpikesAfter, 0.f, 3600.f);
+    json("LowestStart", LowestStart, 0.f, 100.f)("StartDelay", StartDelay, 0.f, 10.f)("Ceiling", Ceiling, 6.f, 1000.f);
+    json("WallX", WallX, 8.f, 100.f)("WallSpeed", WallSpeed, 0.1f, 10.f)("SpikesAfter", SpikesAfter, 0.f, 50.f);
     json("SpikePeriod", SpikePeriod, 0.02f, 60.f)("SpikeLength", SpikeLength, 0.05f, 100.f);
-    json("SpikeDamage", SpikeDamage, 1, 1'000'000);
-    json.CheckRange("Start.x", Start.x, 0.f, WallX);
-    json.CheckRange("Start.y", Start.y, -100.f, Ceiling);
+    json("SpikeDamage", SpikeDamage, 10, 1'000'000);
+    if (json.Failed()) return;  // a value out of its own range is named once, and not again for its neighbours
+
+    // A car as large as the grid starts clear of the other one and of its wall, and under the ceiling.
+    constexpr float HalfWidth = FCar::Columns / 2.f, Height = FCar::Rows;
+    json.CheckRange("Start.x", Start.x, HalfWidth, WallX - HalfWidth);
+    json.CheckRange("Start.y", Start.y, -100.f, Ceiling - Height);
+    json.CheckRange("LowestStart", LowestStart, 0.f, Ceiling - Height);
+    // The walls meet WallX / WallSpeed seconds after the start: late enough that the spikes, once out, have time to
+    // end the fight before the walls crush the cars, and soon enough that every fight ends within a minute and a half.
+    constexpr float SpikesBeforeTheWallsMeet = 10, WallsMeetBy = 60;
+    json.CheckRange("WallX / WallSpeed", WallX / WallSpeed, SpikesAfter + SpikesBeforeTheWallsMeet, WallsMeetBy);
 }
 
 void SurfaceTuning::Members(JsonRecord& json) {

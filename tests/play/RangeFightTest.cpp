@@ -1,0 +1,215 @@
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "game/Configs/Configs.h"
+#include "platform/Desktop/FolderContent.h"
+#include "scenes/Catalogue.h"
+#include "standins/EditedContent.h"
+#include "tests/support/EngineTest.h"
+#include "tools/arena/ProvingGround.h"
+
+namespace Korvex {
+
+namespace {
+
+using Document = nlohmann::ordered_json;
+
+/// One end of the range of one number of a data file.
+struct RangeEnd {
+    std::string File;     // such as "data/combat.json"
+    std::string Pointer;  // to the number: "/Arena/Gravity"
+    bool Top = false;
+    std::string Name;  // of the row: "combat_Arena_Gravity_bottom"
+};
+
+void PrintTo(const RangeEnd& end, std::ostream* out) {
+    *out << end.File << ' ' << end.Pointer << (end.Top ? " at its top" : " at its bottom");
+}
+
+/// The numbers that make a fight: all of the fight's own file, and the stats of the parts.
+constexpr std::array FightFiles{"data/combat.json", "data/parts.json"};
+
+Document Shipped(const Platform::Content& content, std::string_view file) {
+    return Document::parse(content.Read(file).value());
+}
+
+/// The part whose number it is, as "WEAPON_1_3", or none when it is the whole fight's.
+std::string PartOf(const std::string& file, const Document& document, const Document::json_pointer& pointer) {
+    const std::vector<std::string> steps = [&] {
+        std::vector<std::string> names;
+        for (Document::json_pointer at = pointer; !at.empty(); at = at.parent_pointer()) names.push_back(at.back());
+        std::ranges::reverse(names);
+        return names;
+    }();
+    const Document& parts = document["Parts"];
+    if (file == "data/parts.json") return parts[std::stoul(steps[1])]["Part"].get<std::string>();
+
+    const auto named = [](const Document& part) {
+        return fmt::format("{}_{}", part["Type"].get<std::string>(), part["UID"].get<std::string>());
+    };
+    const auto first = [&](std::string_view member, std::string_view value) {
+        const auto found =
+            std::ranges::find_if(parts, [&](const Document& part) { return part.value(member, "") == value; });
+        return named(*found);
+    };
+    if (steps[0] == "Parts") return named(parts[std::stoul(steps[1])]);
+    if (steps[0] == "Pieces") return first("Kind", steps[1]);
+    if (steps[0] == "Shots") return first("Shot", steps[1]);
+    if (steps[0] == "Weapons") {
+        if (steps[1] == "BladeTip" || steps[1] == "KnockLift") return first("Kind", "Knife");
+        return first("Kind", steps[1].starts_with("Blast") ? "Dynamite" : "Gun");
+    }
+    if (steps[0] == "Surfaces" && steps[1] == "Striker") return first("Kind", "Hammer");
+    return "";
+}
+
+std::string RowName(const std::string& file, const Document& document, const std::string& pointer, bool top) {
+    std::string name = file.substr(file.find('/') + 1, file.find('.') - file.find('/') - 1) + pointer;
+    // A part by its name rather than its place in the list.
+    static const std::regex place("^([a-z]+)/Parts/([0-9]+)");
+    std::smatch found;
+    if (std::regex_search(name, found, place)) {
+        const Document& part = document["Parts"][std::stoul(found[2])];
+        const std::string named = part.contains("Part")
+                                      ? part["Part"].get<std::string>()
+                                      : part["Type"].get<std::string>() + "_" + part["UID"].get<std::string>();
+        name = fmt::format("{}/{}{}", found[1].str(), named, found.suffix().str());
+    }
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name + (top ? "_top" : "_bottom");
+}
+
+void Numbers(const Document& value, const std::string& pointer, std::vector<std::string>& found) {
+    if (value.is_number()) return found.push_back(pointer);
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) Numbers(member, pointer + "/" + key, found);
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) Numbers(value[i], fmt::format("{}/{}", pointer, i), found);
+    }
+}
+
+/// Every number of the fight's files as they are shipped, at each end of its range.
+std::vector<RangeEnd> EveryRangeEnd() {
+    const Platform::FolderContent shipped;
+    std::vector<RangeEnd> ends;
+    for (const std::string file : FightFiles) {
+        const Document document = Shipped(shipped, file);
+        std::vector<std::string> pointers;
+        Numbers(document, "", pointers);
+        for (const std::string& pointer : pointers) {
+            for (const bool top : {false, true})
+                ends.push_back({file, pointer, top, RowName(file, document, pointer, top)});
+        }
+    }
+    return ends;
+}
+
+/// Each number of the fight's files at the bottom and at the top of the range that the start's check allows, one at
+/// a time and the rest as shipped, in a fight of two small cars that carry its part: the fight ends within a minute
+/// and a half with a winner, after it began, nothing leaves the arena, and no body's pose goes out of range.
+class RangeFightTest : public EngineTest, public testing::WithParamInterface<RangeEnd> {
+protected:
+    static constexpr float MatchTime = 90;  // seconds that every fight ends within
+
+    const RangeEnd& End = GetParam();
+    const Document File = Shipped(Device->GetContent(), End.File);
+    const Document::json_pointer Pointer{End.Pointer};
+    bool Whole = false;  // the number is an integer
+
+    std::string Edited(double value) const {
+        Document edited = File;
+        if (Whole) {
+            edited[Pointer] = std::llround(value);
+        } else {
+            edited[Pointer] = value;
+        }
+        return edited.dump(2);
+    }
+
+    /// The error lines of the start's check with the number at that value.
+    Lines Check(double value) {
+        const Lines lines = CheckContent(StandIns::EditedContent(Device->GetContent(), {{End.File, Edited(value)}}));
+        Errors();
+        return lines;
+    }
+
+    /// The range that the number's own message gives, which it brings when far below it. An integer can't be far
+    /// below by a half.
+    std::optional<std::pair<double, double>> StatedRange() {
+        static const std::regex range("wants (\\S+) to (\\S+)$");
+        for (const double far : {-99999.5, -99999.0}) {
+            Whole = far == std::floor(far);
+            for (const std::string& line : Check(far)) {
+                std::smatch found;
+                if (line.find(fmt::format("is {}, wants ", far)) != line.npos &&
+                    std::regex_search(line, found, range)) {
+                    return std::pair{std::stod(found[1]), std::stod(found[2])};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The end of the stated range, or, where a check across members narrows it, the last value that the check allows
+    /// on the way from there to the shipped value.
+    std::optional<double> EndOfRange() {
+        const std::optional<std::pair<double, double>> stated = StatedRange();
+        if (!stated) return std::nullopt;
+        double bad = End.Top ? stated->second : stated->first;
+        if (Check(bad).empty()) return bad;
+        double good = File[Pointer].get<double>();
+        for (int i = 0; i < 60 && std::abs(bad - good) > (Whole ? 1 : 1e-6 * std::max(1.0, std::abs(good))); ++i) {
+            const double middle = Whole ? std::floor((bad + good) / 2) : (bad + good) / 2;
+            (Check(middle).empty() ? good : bad) = middle;
+        }
+        return good;
+    }
+
+    /// The new player's car, with the part where it joins: in front, on the pilot, under it, or behind.
+    static FCarShort CarWith(const std::string& part) {
+        std::vector<std::string> picture{". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
+        if (!part.empty() && part != "PILOT_1") {
+            const FSparePartShort named = FSparePartShort::Parse(part).value();
+            const FSparePart& spare = *Configs::I().AllSpares.Get(named.MyType, named.UID);
+            if (spare.HasSlotToConnect(ESide::LEFT)) {
+                picture = {". . WEAPON_1_6 .", "ARMOR_2 PILOT_1 ARMOR_4 " + part, "WHEEL_1 . WHEEL_1 ."};
+            } else if (spare.HasSlotToConnect(ESide::BOTTOM)) {
+                picture = {". " + part + " WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
+            } else if (spare.HasSlotToConnect(ESide::TOP)) {
+                picture = {". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 " + part + " WHEEL_1"};
+            } else {
+                picture = {". . . WEAPON_1_6", part + " ARMOR_2 PILOT_1 ARMOR_4", ". WHEEL_1 . WHEEL_1"};
+            }
+        }
+        const std::string blueprint = fmt::format(R"({{"UID": "Car", "Picture": {}}})", Document(picture).dump());
+        return *FromJsonOrLog<FCarShort>(blueprint, "test");
+    }
+};
+
+TEST_P(RangeFightTest, AFightHoldsAtTheEndOfTheRange) {
+    const std::optional<double> value = EndOfRange();
+    ASSERT_TRUE(value) << End.Pointer << " has no range";
+    const std::string edit = fmt::format("{} {} at {}", End.File, End.Pointer, *value);
+
+    Options.EditedFiles = {{End.File, Edited(*value)}};
+    Restart();
+    ProvingGround ground(*Device, *Game);
+    const FCarShort car = CarWith(PartOf(End.File, File, Pointer));
+    const ProvingGround::Match match = ground.Fight(car, car);
+
+    EXPECT_TRUE(match.Winner) << edit;
+    EXPECT_GT(match.Seconds, 0) << edit << ": decided before it began";
+    EXPECT_LT(match.Seconds, MatchTime) << edit;
+    EXPECT_FALSE(match.Escaped) << edit;
+    EXPECT_EQ(Errors(), Lines()) << edit;  // such as "A body's pose is out of range."
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryNumber, RangeFightTest, testing::ValuesIn(EveryRangeEnd()),
+                         [](const testing::TestParamInfo<RangeEnd>& row) { return row.param.Name; });
+
+}  // namespace
+
+}  // namespace Korvex
