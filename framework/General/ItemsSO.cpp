@@ -18,11 +18,11 @@ const ItemWithPrice* ItemsSO::Get(const std::string& uid) const {
 }
 
 void ItemsSO::Members(JsonRecord& json) {
-    json("WithCost", WithCost)("OverrideItemsType", OverrideItemsType);
+    json("WithCost", WithCost).Optional("OverrideItemsType", OverrideItemsType);
     for (std::size_t i = 0; i < WithCost.size(); ++i) {
         json.CheckRange(fmt::format("WithCost[{}].Data.Amount", i), WithCost[i].Data.Amount, 1, Item::MostGiven);
     }
-    if (json.Reading()) OnEnable();
+    if (json.Reading() && !json.Absent("WithCost")) OnEnable();  // which would say that there are none
 }
 
 }  // namespace NoxPlugin

@@ -6,8 +6,10 @@ namespace Korvex {
 
 void RewardRouletteConfig::Members(JsonRecord& json) {
     json("RoulettePossibleRewards", RoulettePossibleRewards);
-    json("RouletteSpeed", RouletteSpeed)("RouletteFreeSpins", RouletteFreeSpins);
-    json.CheckRange("the number of RoulettePossibleRewards", int(RoulettePossibleRewards.size()), 1, 20);
+    json.Optional("RouletteSpeed", RouletteSpeed).Optional("RouletteFreeSpins", RouletteFreeSpins);  // not read
+    if (!json.Absent("RoulettePossibleRewards")) {
+        json.CheckRange("the number of RoulettePossibleRewards", int(RoulettePossibleRewards.size()), 1, 20);
+    }
     for (std::size_t i = 0; i < RoulettePossibleRewards.size(); ++i) {
         json.CheckRange(fmt::format("RoulettePossibleRewards[{}].Amount", i), RoulettePossibleRewards[i].Amount, 1,
                         Item::MostGiven);

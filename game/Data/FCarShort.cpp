@@ -44,7 +44,7 @@ std::optional<FSparePartShort> FSparePartShort::Parse(std::string_view text) {
 }
 
 void FSparePartShort::Members(JsonRecord& json) {
-    json("MyType", MyType)("UID", UID)("Slot", Slot)("Rotation", Rotation);
+    json("MyType", MyType)("UID", UID)("Slot", Slot).Optional("Rotation", Rotation);
 }
 
 int FCarShort::GetKindaUniqueCarID() const {
@@ -54,8 +54,10 @@ int FCarShort::GetKindaUniqueCarID() const {
 }
 
 void FCarShort::Members(JsonRecord& json) {
-    json("UID", UID)("PartsShort", PartsShort);
-    if (json.Reading()) ReadPicture(json, *this);
+    json("UID", UID);
+    // Our own blueprints draw their parts; a saved car lists them.
+    if (json.Reading() && !json.Has("PartsShort")) return ReadPicture(json, *this);
+    json("PartsShort", PartsShort);
 }
 
 }  // namespace Korvex
