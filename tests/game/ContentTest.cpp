@@ -329,7 +329,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {{"/Shots/Nail/Radius", R"("wide")"}},
          {"data/combat.json: Shots.Nail.Radius: expected a number"}},
 
-        // Missing and null members
+        // Missing and null members, and the settings
         {"data/combat.json",
          {{"/Arena/Gravity", Removed}},
          {"data/combat.json: Arena: Gravity is missing, wants 0 to 100"}},
@@ -364,6 +364,11 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
         {"data/loot_boxes.json",
          {{"/LootBoxes/2/OpenConditions", "{}"}},
          {"data/loot_boxes.json: LootBoxes[2].OpenConditions: MaxAmount is missing"}},
+        {"settings.json", {{"", Removed}}, {"settings.json: no such file"}},
+        {"settings.json", {{"", "[]"}}, {"settings.json: expected an object"}},
+        {"settings.json", {{"/RECORD_KEY_SUFFIX", Removed}}, {"settings.json: RECORD_KEY_SUFFIX is missing"}},
+        {"settings.json", {{"/PUBLISHER_RECORD_KEY", "null"}}, {"settings.json: PUBLISHER_RECORD_KEY is null"}},
+        {"settings.json", {{"/APP_VERSION", "1"}}, {"settings.json: APP_VERSION: expected a text"}},
 
         // The advert's pacing and settings
         {"data/InterstitialPacing.json",
@@ -389,9 +394,9 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
     }
     std::set<std::string> files;
     for (const std::string& path : shipped.List()) {
-        if (path.starts_with("data/")) files.insert(path);
+        if (path.starts_with("data/") || path == "settings.json") files.insert(path);
     }
-    EXPECT_EQ(filesEdited, files) << "a table row for every file";
+    EXPECT_EQ(filesEdited, files) << "a table row for every file of the data, and the settings";
 
     ASSERT_FALSE(ContentHolds(EditedContent(shipped, "data/combat_rewards.json", {{"/CombatsTillRolette", "0"}})));
     EXPECT_EQ(Errors().back(), "The game's data has 1 fault, and the game does not start until they are mended.");
