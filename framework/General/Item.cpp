@@ -18,7 +18,7 @@ std::string Item::ToString() const {
 }
 
 void Item::Members(JsonRecord& json) {
-    // Of our own items, only a gacha draw's reads its `MaxAmount`, whose range then holds it.
+    // Of our own items, only a gacha draw's and a multi-box's read their `MaxAmount`, and they have to give it.
     json("Type", Type)("UID", UID)("Amount", Amount).Optional("MaxAmount", MaxAmount);
 }
 
