@@ -18,6 +18,27 @@
 namespace Korvex {
 namespace {
 
+/// settings.json, as the game reads it: each key that it asks `Assets::Setting` for, as a text. A key that the file has
+/// and this does not is an unknown member, and one that the game asks for and the file lacks an error line when asked.
+struct GameSettings {
+    static constexpr std::array Keys{"APP_IDENTIFIER",          "APP_VERSION",
+                                     "ATTRIBUTION_HOST",        "ATTRIBUTION_SDK_KEY",
+                                     "BACKEND_DEVELOPMENT_URL", "BACKEND_LOCAL_URL",
+                                     "BACKEND_RELEASE_URL",     "BACKEND_TOKEN",
+                                     "CONFIG_TEMPLATE_ADDRESS", "CONNECTIVITY_CHECK_URL",
+                                     "PRIVACY_POLICY_URL",      "PRIVACY_SECTION_ANCHOR",
+                                     "PUBLISHER_RECORD_KEY",    "RECORD_KEY_SUFFIX",
+                                     "STORE_PAGE_URL",          "STUDIO_PHOTOS_URL",
+                                     "TERMS_AND_PRIVACY_URL"};
+    static constexpr char File[] = "settings.json";
+
+    std::array<std::string, Keys.size()> Values;
+
+    void Members(JsonRecord& json) {
+        for (std::size_t i = 0; i < Keys.size(); ++i) json(Keys[i], Values[i]);
+    }
+};
+
 /// Gives every picture of a folder the address that has its name between `before` and `after`.
 void RegisterFolder(std::string_view folder, std::string_view before, std::string_view after) {
     for (const std::string& name : Assets::SpriteNames(folder)) {
@@ -55,6 +76,8 @@ void RegisterScenes(const SceneOptions& options) {
 std::vector<std::string> CheckContent(const Platform::Content& content) {
     const ContentReader read = [&](std::string_view path) { return content.Read(path); };
     const Log::Capture logged;
+    // The key of the saved records is a setting: without it, every record would read as damaged.
+    LoadContent<GameSettings>(GameSettings::File, read);
     const GameData data = GameData::FromContent(read);
     const CombatTuning tuning = CombatTuning::Load(read);
     LoadContent<Velmora::ICDData>(Velmora::ICDData::File, read);

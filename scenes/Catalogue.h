@@ -17,8 +17,9 @@ struct SceneOptions {
 /// Registers the three scenes, every template and every picture that is loaded by address, with a running engine.
 void RegisterScenes(const SceneOptions& options = {});
 
-/// Reads and checks every file of content/data, the texts of content/locale, and the header of every picture that the
-/// game and its data name (`CheckPictures`), with no engine running, and gives an error line for each fault.
+/// Reads and checks settings.json, every file of content/data, the texts of content/locale, and the header of every
+/// picture that the game and its data name (`CheckPictures`), with no engine running, and gives an error line for each
+/// fault.
 std::vector<std::string> CheckContent(const Platform::Content& content);
 
 /// The game starts only on content without a fault: before anything else, the game and the tools check it, and

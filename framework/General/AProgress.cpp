@@ -7,7 +7,7 @@
 namespace NoxPlugin {
 
 void AProgress::Level::Members(JsonRecord& json) {
-    json("Required", Required, 0, 1'000'000'000)("Reward", Reward);
+    json("Required", Required, 0, 1'000'000'000).Optional("Reward", Reward);  // none on the last
     if (Reward) json.CheckRange("Reward.Amount", Reward->Amount, 1, Item::MostGiven);
     if (Reward) json.CheckRange("Reward.MaxAmount", Reward->MaxAmount, 0, Item::MostGiven);
 }
@@ -118,8 +118,20 @@ const Item* ProgressConfigSO::GetReward(int levelIndex) const {
     return level && level->Reward ? &*level->Reward : nullptr;
 }
 
+namespace {
+
+/// What a ladder counts: an item's type and UID, without amounts.
+struct CountedItem {
+    Item& Counted;
+
+    void Members(JsonRecord& json) { json("Type", Counted.Type)("UID", Counted.UID); }
+};
+
+}  // namespace
+
 void ProgressConfigSO::Members(JsonRecord& json) {
-    json("Key", Key)("ProgressItem", ProgressItem)("Levels", Levels);
+    CountedItem counted{ProgressItem};
+    json("Key", Key)("ProgressItem", counted)("Levels", Levels);
 }
 
 }  // namespace NoxPlugin

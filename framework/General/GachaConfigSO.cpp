@@ -6,8 +6,23 @@
 
 namespace NoxPlugin {
 
+namespace {
+
+/// An item whose amounts are a range, so that our own content gives its `MaxAmount` too.
+struct RangedItem {
+    NoxPlugin::Item Ranged;
+
+    void Members(JsonRecord& json) {
+        json("Type", Ranged.Type)("UID", Ranged.UID)("Amount", Ranged.Amount)("MaxAmount", Ranged.MaxAmount);
+    }
+};
+
+}  // namespace
+
 void GachaItem::Members(JsonRecord& json) {
-    json("Item", Item)("Weight", Weight, 0, 1'000'000);  // a reward of weight 0 is never drawn
+    RangedItem item{Item};
+    json("Item", item)("Weight", Weight, 0, 1'000'000);  // a reward of weight 0 is never drawn
+    Item = item.Ranged;
     // A draw gives from the one amount to the other.
     json.CheckRange("Item.Amount", Item.Amount, 1, Item::MostGiven);
     json.CheckRange("Item.MaxAmount", Item.MaxAmount, Item.Amount, Item::MostGiven);
@@ -27,7 +42,11 @@ const GachaMultiBox* GachaMultiBox::Find(const std::vector<GachaMultiBox>& multi
 }
 
 void GachaMultiBox::Members(JsonRecord& json) {
-    json("UID", UID)("GachaBoxes", GachaBoxes);
+    std::vector<RangedItem> boxes;
+    for (const Item& box : GachaBoxes) boxes.push_back({box});
+    json("UID", UID)("GachaBoxes", boxes);
+    GachaBoxes.clear();
+    for (const RangedItem& box : boxes) GachaBoxes.push_back(box.Ranged);
 }
 
 void GachaConfigSO::OnEnable() {
@@ -37,8 +56,8 @@ void GachaConfigSO::OnEnable() {
 }
 
 void GachaConfigSO::Members(JsonRecord& json) {
-    json("MultiBoxes", MultiBoxes)("Boxes", Boxes);
-    if (json.Reading()) OnEnable();
+    json.Optional("MultiBoxes", MultiBoxes)("Boxes", Boxes);
+    if (json.Reading() && !json.Absent("Boxes")) OnEnable();  // which would say that there are none
 }
 
 }  // namespace NoxPlugin

@@ -18,7 +18,8 @@ std::string Item::ToString() const {
 }
 
 void Item::Members(JsonRecord& json) {
-    json("Type", Type)("UID", UID)("Amount", Amount)("MaxAmount", MaxAmount);
+    // Of our own items, only a gacha draw's and a multi-box's read their `MaxAmount`, and they have to give it.
+    json("Type", Type)("UID", UID)("Amount", Amount).Optional("MaxAmount", MaxAmount);
 }
 
 ItemWithPrice ItemWithPrice::operator+(const ItemWithPrice& other) const {
@@ -34,7 +35,7 @@ ItemWithPrice ItemWithPrice::operator-(const ItemWithPrice& other) const {
 }
 
 void ItemWithPrice::Members(JsonRecord& json) {
-    json("Data", Data)("Cost", Cost);
+    json("Data", Data).Optional("Cost", Cost);
 }
 
 }  // namespace NoxPlugin

@@ -18,7 +18,7 @@ const ItemWithPrice* ItemsSO::Get(const std::string& uid) const {
 }
 
 void ItemsSO::Members(JsonRecord& json) {
-    json("WithCost", WithCost)("OverrideItemsType", OverrideItemsType);
+    json("WithCost", WithCost).Optional("OverrideItemsType", OverrideItemsType);
     for (std::size_t i = 0; i < WithCost.size(); ++i) {
         const ItemWithPrice& entry = WithCost[i];
         json.CheckRange(fmt::format("WithCost[{}].Data.Amount", i), entry.Data.Amount, 1, Item::MostGiven);
@@ -27,7 +27,7 @@ void ItemsSO::Members(JsonRecord& json) {
         json.CheckRange(fmt::format("WithCost[{}].Cost.Amount", i), entry.Cost->Amount, 0, Item::MostGiven);
         json.CheckRange(fmt::format("WithCost[{}].Cost.MaxAmount", i), entry.Cost->MaxAmount, 0, Item::MostGiven);
     }
-    if (json.Reading()) OnEnable();
+    if (json.Reading() && !json.Absent("WithCost")) OnEnable();  // which would say that there are none
 }
 
 }  // namespace NoxPlugin

@@ -43,14 +43,15 @@ std::string JsonRecord::Write(const Visit& visit) {
 }
 
 std::string JsonRecord::Read(std::string_view text, Mode mode, const Visit& visit) {
-    std::vector<std::string> failures;
+    std::vector<std::string> failures, absent;
     try {
         Json document = Json::parse(text, RefuseDeepNesting);
         JsonRecord root(document, mode);
         root.m_failures = &failures;
+        root.m_absent = &absent;
         visit(root);
     } catch (const ReadFailure& failure) {
-        failures.emplace_back(failure.what());
+        if (*failure.what()) failures.emplace_back(failure.what());
     } catch (const Json::exception& failure) {
         // The parser quotes what it read last, which in a damaged record is not fit for a log line.
         const std::string_view message = failure.what();
@@ -70,7 +71,7 @@ bool JsonRecord::ReadEntry(const std::function<void()>& read) const {
         read();
         return true;
     } catch (const ReadFailure& failure) {
-        m_failures->emplace_back(failure.what());
+        if (*failure.what()) m_failures->emplace_back(failure.what());  // or named already
         return false;
     }
 }
@@ -81,9 +82,40 @@ void JsonRecord::Check(bool holds, std::string_view problem) const {
     throw ReadFailure(path.empty() ? std::string(problem) : fmt::format("{}: {}", path, problem));
 }
 
+void JsonRecord::Check(bool holds, std::string_view problem, std::initializer_list<std::string_view> from) const {
+    if (holds || !Reading()) return;
+    if (std::ranges::any_of(from, [&](std::string_view member) { return Absent(member); })) throw ReadFailure("");
+    Check(false, problem);
+}
+
 void JsonRecord::Note(std::string_view problem) const {
     const std::string path = Path();
     m_failures->push_back(path.empty() ? std::string(problem) : fmt::format("{}: {}", path, problem));
+}
+
+void JsonRecord::NoteNull() const {
+    if (m_mode != Mode::ReadStrictly) return;
+    m_failures->push_back(Path() + " is null");
+    m_parent->NoteAbsent(m_index >= 0 ? fmt::format("[{}]", m_index) : std::string(m_name));
+}
+
+void JsonRecord::NoteAbsent(std::string_view name) const {
+    const std::string path = Path();
+    m_absent->push_back(path.empty() || name.starts_with('[') ? path + std::string(name)
+                                                              : fmt::format("{}.{}", path, name));
+}
+
+bool JsonRecord::Absent(std::string_view name) const {
+    if (m_mode != Mode::ReadStrictly) return false;
+    const std::string path = Path();
+    const std::string asked = path.empty() ? std::string(name) : fmt::format("{}.{}", path, name);
+    // One path holds the other when it begins it and the other goes on with a member or an entry.
+    const auto holds = [](std::string_view outer, std::string_view inner) {
+        return inner.starts_with(outer) &&
+               (inner.size() == outer.size() || inner[outer.size()] == '.' || inner[outer.size()] == '[');
+    };
+    return std::ranges::any_of(*m_absent,
+                               [&](const std::string& absent) { return holds(absent, asked) || holds(asked, absent); });
 }
 
 std::string JsonRecord::Path() const {
@@ -214,6 +246,27 @@ std::optional<JsonRecord> JsonRecord::Member(std::string_view name) {
     if (m_mode == Mode::ReadStrictly) m_asked.push_back(key);
     if (!m_value->contains(key)) return std::nullopt;
     return JsonRecord((*m_value)[key], m_mode, this, name);
+}
+
+bool JsonRecord::Has(std::string_view name) const {
+    if (!Reading() || !m_value->is_object()) return false;
+    const auto member = m_value->find(std::string(name));
+    return member != m_value->end() && !member->is_null();
+}
+
+std::optional<JsonRecord> JsonRecord::Given(std::string_view name, std::string_view wants) {
+    std::optional<JsonRecord> child = Member(name);
+    if (m_mode != Mode::ReadStrictly || (child && !child->IsNull())) return child;
+    if (std::ranges::find(m_mayLack, name) == m_mayLack.end()) {
+        Note(fmt::format("{} is {}{}", name, child ? "null" : "missing", wants));
+        NoteAbsent(name);
+    }
+    return std::nullopt;
+}
+
+JsonRecord& JsonRecord::MayLeaveOut(const std::vector<std::string_view>& names) {
+    if (m_mode == Mode::ReadStrictly) m_mayLack.insert(m_mayLack.end(), names.begin(), names.end());
+    return *this;
 }
 
 std::vector<std::string> JsonRecord::MemberNames() const {

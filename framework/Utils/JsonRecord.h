@@ -37,8 +37,15 @@ std::string RangeProblem(std::string_view name, T value, T least, T most) {
 /// `NamedEnum` is also read by name), a `Vec2Int`, `Vec2` or `Vec3` ({"x":..,"y":..}), a `Color` ("#RRGGBB" or
 /// "#RRGGBBAA"), another record, or a vector, map by text, optional or shared pointer of these (null when empty).
 ///
-/// A member that is missing keeps its default, and so does a null one that can't be empty; such an entry of a list or
-/// map is left out. A value of the wrong shape fails the whole read, with a message that gives its path.
+/// Reading our own content, every member has to be given, and not as null: one that is missing or null fails the read,
+/// named as a bad value would be ("Gravity is missing, wants 0 to 100"), and so does a null entry of a list or map,
+/// unless the entry can be empty (an empty slot). Only a member that says so with `Optional` or `MayLeaveOut` may be
+/// left out, or given as null, and then keeps the default that it has.
+///
+/// Reading a saved record, a member that is missing keeps its default, and so does a null one that can't be empty; such
+/// an entry of a list or map is left out, since an older game may not have written it.
+///
+/// A value of the wrong shape fails the whole read, with a message that gives its path.
 class JsonRecord {
 public:
     enum class Mode {
@@ -49,16 +56,14 @@ public:
 
     template <class T>
     JsonRecord& operator()(std::string_view name, T& member) {
-        if (std::optional<JsonRecord> child = Member(name)) child->Transfer(member);
+        if (std::optional<JsonRecord> child = Given(name, "")) child->Transfer(member);
         return *this;
     }
-    /// A member that our own content has to give: one that is missing fails the read at its end.
+    /// The same as a plain member, which our own content has to give; it says so where a reader might look for a
+    /// default.
     template <class T>
     JsonRecord& Required(std::string_view name, T& member) {
-        std::optional<JsonRecord> child = Member(name);
-        if (child) child->Transfer(member);
-        if (!child && m_mode == Mode::ReadStrictly) Note(fmt::format("{} is missing", name));
-        return *this;
+        return (*this)(name, member);
     }
     /// A number that the game can count with only from `least` to `most`, both included. Our own content is held to
     /// that: a value outside fails the read, with a message that gives it and the range ("Mass is -1, wants 0.05 to
@@ -67,30 +72,56 @@ public:
     template <class T>
     JsonRecord& operator()(std::string_view name, T& member, T least, T most) {
         const T before = member;
-        std::optional<JsonRecord> child = Member(name);
+        const bool strictly = m_mode == Mode::ReadStrictly;
+        std::optional<JsonRecord> child = Given(name, strictly ? fmt::format(", wants {} to {}", least, most) : "");
         if (child) child->Transfer(member);
-        if (m_mode != Mode::ReadStrictly || InRange(member, least, most)) return *this;
-        Note(child ? RangeProblem(name, member, least, most)
-                   : fmt::format("{} is missing, wants {} to {}", name, least, most));
+        if (!strictly || InRange(member, least, most)) return *this;
+        if (child) Note(RangeProblem(name, member, least, most));
         member = before;
         return *this;
     }
+    /// A member that our own content may leave out, or give as null, for the default that it has: the game states
+    /// that default, and can count with it.
+    template <class T>
+    JsonRecord& Optional(std::string_view name, T& member) {
+        MayLeaveOut({name});
+        return (*this)(name, member);
+    }
+    template <class T>
+    JsonRecord& Optional(std::string_view name, T& member, T least, T most) {
+        MayLeaveOut({name});
+        return (*this)(name, member, least, most);
+    }
+    /// The same for each of these members that is read from here on, as a record that reads some members only in some
+    /// cases says.
+    JsonRecord& MayLeaveOut(const std::vector<std::string_view>& names);
 
     bool Reading() const { return m_mode != Mode::Write; }
+    /// While reading, whether this record gives the member, and not as null.
+    bool Has(std::string_view name) const;
+    /// This record's name in the one that holds it: a member's name, or the key of an entry of a map.
+    std::string_view Name() const { return m_name; }
     /// While reading, fails the read unless `holds`. The message is `problem` after this record's path.
     ///
     /// Reading our own content, a failure costs only the entry of the list or map that holds it, which is then left
     /// out, and the read goes on to the next entry, so that one read names every bad entry; the read fails all the
     /// same. Elsewhere, such as in a saved record, the first failure ends the read.
     void Check(bool holds, std::string_view problem) const;
+    /// The same, for a fault that follows from one of the members `from`: when that was named as missing or null, the
+    /// failure costs what it costs all the same, without a line of its own.
+    void Check(bool holds, std::string_view problem, std::initializer_list<std::string_view> from) const;
     /// The range of a number, as the member of that name has it, for a value that is not a member of its own, such as
-    /// a member's member.
+    /// a member's member. One that is missing or null has been named as such, and is not named again.
     template <class T>
     void CheckRange(std::string_view name, T value, T least, T most) const {
-        if (m_mode == Mode::ReadStrictly && !InRange(value, least, most)) Note(RangeProblem(name, value, least, most));
+        if (m_mode != Mode::ReadStrictly || InRange(value, least, most) || Absent(name)) return;
+        Note(RangeProblem(name, value, least, most));
     }
     /// Whether the read has failed so far, so that an entry may be missing for that reason alone.
     bool Failed() const { return m_failures && !m_failures->empty(); }
+    /// Reading our own content, whether the member at that path below this record ("Reward.Amount"), or one that holds
+    /// it or that it holds, was named as missing or null; a check that follows from it then need not name it again.
+    bool Absent(std::string_view name) const;
 
     // What `ToJson`, `FromJson` and `LoadContent` are made of.
 
@@ -108,7 +139,8 @@ private:
           m_parent(parent),
           m_name(name),
           m_index(index),
-          m_failures(parent ? parent->m_failures : nullptr) {}
+          m_failures(parent ? parent->m_failures : nullptr),
+          m_absent(parent ? parent->m_absent : nullptr) {}
     /// Writing goes straight to the text, member after member, without a document in between.
     JsonRecord(std::string& text, const JsonRecord* parent = nullptr, std::string_view name = {}, int index = -1)
         : m_value(nullptr), m_text(&text), m_mode(Mode::Write), m_parent(parent), m_name(name), m_index(index) {}
@@ -142,6 +174,9 @@ private:
     void EndObject() const;
     void WriteNull();
     std::optional<JsonRecord> Member(std::string_view name);
+    /// The member, unless it is missing or null. Reading our own content, that fails the read unless the member may be
+    /// left out; `wants` follows the message.
+    std::optional<JsonRecord> Given(std::string_view name, std::string_view wants);
     std::vector<std::string> MemberNames() const;
     /// Gives the number of entries that there are to read.
     int BeginList();
@@ -153,6 +188,10 @@ private:
     bool ReadEntry(const std::function<void()>& read) const;
     /// Fails the read at its end, with `problem` after this record's path.
     void Note(std::string_view problem) const;
+    /// Reading our own content, fails the read at its end for a null entry of a list or map, which is left out.
+    void NoteNull() const;
+    /// Notes, for `Absent`, that the member at that path below this record was named as missing or null.
+    void NoteAbsent(std::string_view name) const;
 
     Json* m_value;                  // while reading
     std::string* m_text = nullptr;  // while writing
@@ -162,7 +201,9 @@ private:
     std::string_view m_name;
     int m_index;
     std::vector<std::string> m_asked;                // only when reading strictly
+    std::vector<std::string> m_mayLack;              // the same
     std::vector<std::string>* m_failures = nullptr;  // of the entries left out so far, while reading
+    std::vector<std::string>* m_absent = nullptr;    // the paths of the members named as missing or null so far
 };
 
 /// On one line, without spaces.
@@ -173,10 +214,12 @@ std::string ToJson(const T& value) {
 }
 
 /// None for "null" and for a text that does not parse; the latter puts its message in `error`, a line for each fault.
+/// Our own content is never "null".
 template <class T>
 std::optional<T> FromJson(std::string_view text, std::string& error, JsonRecord::Mode mode = JsonRecord::Mode::Read) {
     std::optional<T> value;
     error = JsonRecord::Read(text, mode, [&](JsonRecord& json) { json.Transfer(value); });
+    if (!value && error.empty() && mode == JsonRecord::Mode::ReadStrictly) error = "is null";
     if (!error.empty()) value.reset();
     return value;
 }
@@ -282,7 +325,10 @@ void JsonRecord::TransferList(T& list) {
     list.clear();
     for (int i = 0; i < count; ++i) {
         JsonRecord entry = Entry(i);
-        if (!CanBeEmpty<typename T::value_type> && entry.IsNull()) continue;
+        if (!CanBeEmpty<typename T::value_type> && entry.IsNull()) {
+            entry.NoteNull();
+            continue;
+        }
         if (!ReadEntry([&] { entry.Transfer(list.emplace_back()); })) list.pop_back();
     }
 }
@@ -298,7 +344,10 @@ void JsonRecord::TransferMap(T& map) {
     map.clear();
     for (const std::string& key : MemberNames()) {
         std::optional<JsonRecord> entry = Member(key);
-        if (!CanBeEmpty<Mapped> && entry->IsNull()) continue;
+        if (!CanBeEmpty<Mapped> && entry->IsNull()) {
+            entry->NoteNull();
+            continue;
+        }
         if (!ReadEntry([&] { entry->Transfer(map[key]); })) map.erase(key);
     }
 }

@@ -16,7 +16,8 @@ struct AchievementRow {
     void Members(JsonRecord& json) {
         json("Id", Id)("Targets", Targets)("Boxes", Boxes);
         for (const int target : Targets) json.CheckRange(Id + " target", target, 1, 1'000'000'000);
-        json.Check(!Targets.empty() && Targets.size() == Boxes.size(), Id + " needs one box for each target");
+        json.Check(!Targets.empty() && Targets.size() == Boxes.size(), Id + " needs one box for each target",
+                   {"Targets", "Boxes"});
         json.Check(std::ranges::adjacent_find(Targets, std::greater_equal()) == Targets.end(),
                    Id + " needs targets that rise");
     }

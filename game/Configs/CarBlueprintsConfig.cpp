@@ -33,9 +33,12 @@ int CarBlueprintsConfig::GetIndexByPartsCount(int partsCount) {
 }
 
 void CarBlueprintsConfig::Members(JsonRecord& json) {
-    json("Cars", Data);
-    if (!json.Reading()) return;
-    std::erase(Data, nullptr);
+    if (!json.Reading()) return void(json("Cars", Data));
+    // As values, which can't be null: a null car is a fault rather than a car left out.
+    std::vector<FCarShort> cars;
+    json("Cars", cars);
+    Data.clear();
+    for (FCarShort& car : cars) Data.push_back(std::make_shared<FCarShort>(std::move(car)));
     OnEnable();
 }
 

@@ -6,8 +6,11 @@ namespace Korvex {
 
 void RewardRouletteConfig::Members(JsonRecord& json) {
     json("RoulettePossibleRewards", RoulettePossibleRewards);
-    json("RouletteSpeed", RouletteSpeed, 0.1f, 10.f)("RouletteFreeSpins", RouletteFreeSpins, 0, 100);
-    json.CheckRange("the number of RoulettePossibleRewards", int(RoulettePossibleRewards.size()), 1, 20);
+    // Not read by the game
+    json.Optional("RouletteSpeed", RouletteSpeed, 0.1f, 10.f).Optional("RouletteFreeSpins", RouletteFreeSpins, 0, 100);
+    if (!json.Absent("RoulettePossibleRewards")) {
+        json.CheckRange("the number of RoulettePossibleRewards", int(RoulettePossibleRewards.size()), 1, 20);
+    }
     for (std::size_t i = 0; i < RoulettePossibleRewards.size(); ++i) {
         json.CheckRange(fmt::format("RoulettePossibleRewards[{}].Amount", i), RoulettePossibleRewards[i].Amount, 1,
                         Item::MostGiven);

@@ -51,7 +51,8 @@ void GameData::Members(JsonRecord& json) {
     json("CombatsForRateUsShow", CombatsForRateUsShow, 0, Never)("CombatsForInterShow", CombatsForInterShow, 0, Never);
     json("CombatsForBannerShow", CombatsForBannerShow, 0, Never);
     json("RarityColors", RarityColors)("PlayerColor", PlayerColor)("EnemyColor", EnemyColor);
-    json.Check(RarityColors.size() == EnumNames(ERarity()).size(), "RarityColors needs a colour for each rarity");
+    json.Check(RarityColors.size() == EnumNames(ERarity()).size(), "RarityColors needs a colour for each rarity",
+               {"RarityColors"});
 }
 
 }  // namespace Korvex

@@ -16,18 +16,21 @@ struct PartRow {
         using namespace Constants::PartsStats;
 
         std::string name;
-        json("Part", name)("Rarity", Part.Rarity)("Connectors", Part.Connectors)("Flip", Part.bFlipHorizontally);
-        const std::optional<FSparePartShort> named = FSparePartShort::Parse(name);
+        json("Part", name)("Rarity", Part.Rarity)("Connectors", Part.Connectors);
+        json.Optional("Flip", Part.bFlipHorizontally);
+        std::optional<FSparePartShort> named = FSparePartShort::Parse(name);
+        if (!json.Has("Part")) named.emplace();  // already named as missing; the rest is read all the same
         json.Check(named.has_value(), fmt::format("\"{}\" is not a type and a UID", name));
         Part.MyType = named->MyType;
         Part.UID = named->UID;
-        json.Check(Part.Rarity != ERarity::NONE, name + " has no rarity");
-        json.Check(Part.Connectors && !Part.Connectors->empty(), name + " has no connectors");
+        json.Check(Part.Rarity != ERarity::NONE, name + " has no rarity", {"Rarity"});
+        json.Check(Part.Connectors && !Part.Connectors->empty(), name + " has no connectors", {"Connectors"});
 
         const auto readStat = [&](const char* member, const char* type, const char* uid, bool required, int most) {
+            // A stat that the type does not need is none when left out.
             std::optional<int> amount;
+            if (!required) json.MayLeaveOut({member});
             json(member, amount);
-            json.Check(amount || !required, fmt::format("{} needs {} above 0", name, member));
             if (amount) json.CheckRange(fmt::format("{} {}", name, member), *amount, 1, most);
             if (amount) Part.Stats.push_back({type, uid, *amount});
         };

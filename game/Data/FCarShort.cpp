@@ -45,7 +45,7 @@ std::optional<FSparePartShort> FSparePartShort::Parse(std::string_view text) {
 
 void FSparePartShort::Members(JsonRecord& json) {
     // Rotation is in degrees, as the builder turns a part.
-    json("MyType", MyType)("UID", UID)("Slot", Slot)("Rotation", Rotation, 0.f, 270.f);
+    json("MyType", MyType)("UID", UID)("Slot", Slot).Optional("Rotation", Rotation, 0.f, 270.f);
 }
 
 int FCarShort::GetKindaUniqueCarID() const {
@@ -55,8 +55,10 @@ int FCarShort::GetKindaUniqueCarID() const {
 }
 
 void FCarShort::Members(JsonRecord& json) {
-    json("UID", UID)("PartsShort", PartsShort);
-    if (json.Reading()) ReadPicture(json, *this);
+    json("UID", UID);
+    // Our own blueprints draw their parts; a saved car lists them.
+    if (json.Reading() && !json.Has("PartsShort")) return ReadPicture(json, *this);
+    json("PartsShort", PartsShort);
 }
 
 }  // namespace Korvex

@@ -69,9 +69,11 @@ void ICDData::Members(JsonRecord& json) {
     constexpr int Longest = 2592000;  // thirty days
     json("cooldownGeneral", cooldownGeneral, 0, Longest)("cooldownSession", cooldownSession, 0, Longest);
     json("cooldownBetween", cooldownBetween, 0, Longest);
-    json("tutorialRequired", tutorialRequired)("generalStart", generalStart);
-    json("generalCooldownPlaytimeRemained", generalCooldownPlaytimeRemained, 0.f, float(Longest));
-    json("tutorialCompleted", tutorialCompleted);
+    json("tutorialRequired", tutorialRequired);
+    // The pacing's own state, which our file leaves unset
+    json.Optional("generalStart", generalStart)
+        .Optional("generalCooldownPlaytimeRemained", generalCooldownPlaytimeRemained, 0.f, float(Longest));
+    json.Optional("tutorialCompleted", tutorialCompleted);
 }
 
 }  // namespace Velmora

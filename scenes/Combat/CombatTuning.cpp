@@ -13,6 +13,16 @@ namespace {
 constexpr std::array KindsWithPieces{PartKind::Wheel, PartKind::Spring, PartKind::Pusher, PartKind::Rotator,
                                      PartKind::Spear, PartKind::Hammer, PartKind::Saw};
 
+/// Of `readers`, the members that `kind` has no reader of: those that its tuning may leave out.
+std::vector<std::string_view> UnreadBy(
+    PartKind kind, std::initializer_list<std::pair<std::string_view, std::vector<PartKind>>> readers) {
+    std::vector<std::string_view> unread;
+    for (const auto& [member, kinds] : readers) {
+        if (std::ranges::count(kinds, kind) == 0) unread.push_back(member);
+    }
+    return unread;
+}
+
 }  // namespace
 
 // The ranges keep a fight within what the physics can hold: lengths in cells, times in seconds, masses near 1.
@@ -52,6 +62,15 @@ void WeaponsTuning::Members(JsonRecord& json) {
 }
 
 void PieceTuning::Members(JsonRecord& json) {
+    // A piece is of the kind that it is listed under, and its inertia and surface are its part's unless it says.
+    using enum PartKind;
+    const PartKind kind = ParseEnum<PartKind>(json.Name()).value_or(Box);
+    json.MayLeaveOut(UnreadBy(kind, {{"Frequency", {Wheel}},
+                                     {"Damping", {Spring}},
+                                     {"Travel", {Wheel, Spring}},
+                                     {"Feeler", {Wheel}},
+                                     {"Swing", {Hammer}}}));
+    json.MayLeaveOut({"InertiaScale", "Friction", "Bounciness"});
     json("MassShare", MassShare, 0.01f, 0.99f)("InertiaScale", InertiaScale)("Friction", Friction);
     json("Bounciness", Bounciness)("Frequency", Frequency, 0.f, 1000.f)("Damping", Damping, 0.f, 100.f);
     json("Travel", Travel, 0.f, 10.f)("Feeler", Feeler, 0.f, 10.f)("Swing", Swing, 0.f, 10.f);
@@ -62,12 +81,23 @@ void PieceTuning::Members(JsonRecord& json) {
 
 void ShotTuning::Members(JsonRecord& json) {
     json("Picture", Picture)("Sound", Sound)("Radius", Radius, 0.01f, 5.f)("Mass", Mass, 0.001f, 100.f);
-    json("Speed", Speed, 0.1f, 1000.f)("GravityScale", GravityScale, -10.f, 10.f)("Push", Push, 0.f, 1e6f);
-    json("Explodes", Explodes);
+    json("Speed", Speed, 0.1f, 1000.f)("GravityScale", GravityScale, -10.f, 10.f);
+    json.Optional("Push", Push, 0.f, 1e6f).Optional("Explodes", Explodes);
 }
 
 void PartTuning::Members(JsonRecord& json) {
     json("Type", Type)("UID", UID)("Kind", Kind)("Material", Material)("Mass", Mass, 0.05f, 100.f);
+    // Each kind reads only some of the numbers, and a gun's muzzle and pitch are as drawn unless it says.
+    using enum PartKind;
+    json.MayLeaveOut(UnreadBy(Kind, {{"Strength", {Wheel, Spring, Pusher, Rotator, Spear, Hammer, Saw, Dynamite}},
+                                     {"Reach", {Spring, Pusher, Rotator, Spear, Hammer, Flamethrower}},
+                                     {"Cycle", {Pusher, Rotator, Spear, Hammer, Saw, Flamethrower}},
+                                     {"Period", {Knife, Spikes, Spear, Hammer, Saw, Flamethrower}},
+                                     {"Knock", {Knife, Spikes, Spear, Hammer, Saw}},
+                                     {"Reload", {Gun, Flamethrower}},
+                                     {"Spread", {Gun}},
+                                     {"Shot", {Gun}}}));
+    json.MayLeaveOut({"Muzzle", "Pitch"});
     json("Strength", Strength, 0.f, 1e6f)("Reach", Reach, 0.f, 360.f)("Cycle", Cycle, 0.f, 60.f);
     json("Period", Period, 0.f, 60.f)("Knock", Knock, 0.f, 1e5f)("Reload", Reload, 0.f, 60.f);
     json("Spread", Spread, 0.f, 90.f)("Pitch", Pitch, -90.f, 90.f)("Muzzle", Muzzle)("Shot", Shot);
@@ -75,12 +105,13 @@ void PartTuning::Members(JsonRecord& json) {
     json.CheckRange("Muzzle.y", Muzzle.y, -5.f, 5.f);
 
     // Each of these kinds moves, strikes or fires on its own clock, which can't be quicker than a step.
-    using enum PartKind;
     const auto isOneOf = [&](std::initializer_list<PartKind> kinds) { return std::ranges::count(kinds, Kind) > 0; };
     constexpr float Step = 0.02f;
-    json.Check(Cycle >= Step || !isOneOf({Pusher, Rotator, Spear, Hammer, Saw, Flamethrower}), "needs a cycle");
-    json.Check(Period >= Step || !isOneOf({Knife, Spikes, Spear, Hammer, Saw, Flamethrower}), "needs a period");
-    json.Check(Reload >= Step || !isOneOf({Gun, Flamethrower}), "needs a reload time");
+    json.Check(Cycle >= Step || !isOneOf({Pusher, Rotator, Spear, Hammer, Saw, Flamethrower}), "needs a cycle",
+               {"Cycle"});
+    json.Check(Period >= Step || !isOneOf({Knife, Spikes, Spear, Hammer, Saw, Flamethrower}), "needs a period",
+               {"Period"});
+    json.Check(Reload >= Step || !isOneOf({Gun, Flamethrower}), "needs a reload time", {"Reload"});
 }
 
 CombatTuning CombatTuning::Load(const ContentReader& read) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "framework/General/ItemStore.h"
@@ -187,9 +188,16 @@ TEST_F(RecordTest, ContentNamesItsEnumerationsAndMayHoldNothingUnknown) {
         return FromJsonOrLog<std::vector<FLootBox>>(fmt::format("[{}]", boxes), "boxes.json",
                                                     JsonRecord::Mode::ReadStrictly);
     };
-    EXPECT_EQ(read(R"({"State":"IDLE"})").value().at(0).State, FLootBox::EState::IDLE);
-    EXPECT_FALSE(read(R"({},{"State":"IDEL"})"));
-    EXPECT_FALSE(read(R"({"Uid":"A"})"));
+    // Every member, as our own content has to give them, with one set.
+    const auto box = [](const std::string& member, std::string_view value) {
+        Json box = Json::parse(ToJson(FLootBox{}));
+        box["State"] = "NEW";
+        box[member] = Json::parse(value);
+        return box.dump();
+    };
+    EXPECT_EQ(read(box("State", R"("IDLE")")).value().at(0).State, FLootBox::EState::IDLE);
+    EXPECT_FALSE(read(box("UID", R"("A")") + "," + box("State", R"("IDEL")")));
+    EXPECT_FALSE(read(box("Uid", R"("A")")));
     EXPECT_FALSE(LoadContent<Item>("data/none.json"));
     EXPECT_EQ(Errors(), (Lines{R"(boxes.json: [1].State: unknown name "IDEL")",
                                R"(boxes.json: [0]: unknown member "Uid")", "data/none.json: no such file"}));

@@ -146,8 +146,10 @@ TEST_F(ContentTest, ADanglingReferenceOrALooseCarNamesItsFileAndEntry) {
 }
 
 /// Members of a file, by their JSON pointers, and the texts to put there as they stand, which need not be JSON: "NaN".
-/// A pointer that ends in "/-" adds to the end of a list.
-using MemberEdits = std::vector<std::pair<std::string, std::string>>;
+/// A pointer that ends in "/-" adds to the end of a list, and the pointer "" stands for the whole file. `Removed` in
+/// place of a text removes the member or entry, or the whole file.
+using MemberEdits = std::vector<std::pair<std::string, std::optional<std::string>>>;
+constexpr std::nullopt_t Removed = std::nullopt;
 
 /// The shipped content with one file edited.
 class EditedContent final : public Platform::Content {
@@ -155,24 +157,43 @@ public:
     EditedContent(const Platform::Content& shipped, std::string file, const MemberEdits& edits)
         : m_shipped(shipped), m_file(std::move(file)) {
         Json document = Json::parse(shipped.Read(m_file).value());
-        for (std::size_t i = 0; i < edits.size(); ++i) document[Json::json_pointer(edits[i].first)] = Mark(i);
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            const Json::json_pointer member(edits[i].first);
+            if (edits[i].second) {
+                document[member] = Mark(i);
+            } else if (member.empty()) {
+                m_text.reset();
+                return;
+            } else if (Json& holder = document[member.parent_pointer()]; holder.is_array()) {
+                holder.erase(std::stoul(member.back()));
+            } else {
+                holder.erase(member.back());
+            }
+        }
         m_text = document.dump(2);
         for (std::size_t i = 0; i < edits.size(); ++i) {
+            if (!edits[i].second) continue;
             const std::string mark = '"' + Mark(i) + '"';
-            m_text.replace(m_text.find(mark), mark.size(), edits[i].second);
+            m_text->replace(m_text->find(mark), mark.size(), *edits[i].second);
         }
     }
 
-    std::vector<std::string> List() const override { return m_shipped.List(); }
+    std::vector<std::string> List() const override {
+        std::vector<std::string> paths = m_shipped.List();
+        if (!m_text) std::erase(paths, m_file);
+        return paths;
+    }
     std::optional<std::string> Read(std::string_view path, std::size_t limit) const override {
-        return path == m_file ? m_text.substr(0, limit) : m_shipped.Read(path, limit);
+        if (path != m_file) return m_shipped.Read(path, limit);
+        return m_text ? std::optional(m_text->substr(0, limit)) : std::nullopt;
     }
 
 private:
     static std::string Mark(std::size_t edit) { return fmt::format("@EDIT{}@", edit); }
 
     const Platform::Content& m_shipped;
-    std::string m_file, m_text;
+    std::string m_file;
+    std::optional<std::string> m_text;  // none for a file removed
 };
 
 // Each number that the game counts with has a range, and the start stops on any value outside it, or on any other
@@ -240,7 +261,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {"data/loot_boxes.json: GACHAData.Boxes[0]: FIRST_COMBAT_REWARD needs a reward whose weight is above 0"}},
         {"data/loot_boxes.json",
          {{"/LootBoxes/1/OpenConditions/Amount", "30"}},
-         {"data/loot_boxes.json: LootBoxes[1].OpenConditions.Amount is 30, wants 0 to 0"}},
+         {R"(data/loot_boxes.json: LootBoxes[1].OpenConditions: unknown member "Amount")"}},
         {"data/combat_rewards.json",
          {{"/DefaultLootBoxReward/MaxAmount", "2000000000"},
           {"/RouletteConfig/RoulettePossibleRewards/2/MaxAmount", "-1"}},
@@ -327,7 +348,8 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {"data/combat.json: Parts[0]: PILOT_2 is not in data/parts.json",
           "data/parts.json: PILOT_1: has no tuning in data/combat.json"}},
         {"data/combat.json",
-         {{"/Parts/-", R"({"Type": "WHEEL", "UID": "1", "Kind": "Wheel", "Material": "steel", "Mass": 1})"}},
+         {{"/Parts/-",
+           R"({"Type": "WHEEL", "UID": "1", "Kind": "Wheel", "Material": "steel", "Mass": 1, "Strength": 9})"}},
          {"data/combat.json: Parts[41]: WHEEL_1 is given twice"}},
         {"data/combat.json",
          {{"/Shots/Nail/Picture", R"("shots/nial")"}},
@@ -379,7 +401,7 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {R"(data/cars_fallback.json: Cars[2]: "@90" in the picture of Typo is not a part)"}},
         {"data/parts.json",
          {{"/Parts/1", R"({"Part": "WHEEL_1", "Rarity": "COMMON", "Connectors": ["TOP"], "Health": 40})"}},
-         {"data/parts.json: Parts[1]: WHEEL_1 needs MotorSpeed above 0"}},
+         {"data/parts.json: Parts[1]: MotorSpeed is missing"}},
         // Every text that the game shows, in both languages
         {"locale/Locale_ru.json",
          {{"/Data/30/SID", R"("SID_PLAY_NOW")"}},
@@ -424,19 +446,62 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {{"/Pieces/Drill", R"({"MassShare": 0.5})"}},
          {R"(data/combat.json: the pieces of "Drill": no such kind has a moving piece)"}},
         {"data/combat.json",
-         {{"/Weapons", R"({"BladeTip": 0.7, "ShotLifetime": 3, "BlastRadius": 0.9})"}},
+         {{"/Weapons/BlastLifetime", Removed}},
          {"data/combat.json: Weapons: BlastLifetime is missing, wants 0.02 to 10"}},
         {"data/combat.json",
-         {{"/Parts/2", R"({"Type": "WEAPON", "UID": "X", "Kind": "Saw", "Period": 0.5, "Cycle": 0.001})"}},
+         {{"/Parts/2", R"({"Type": "WEAPON", "UID": "X", "Kind": "Saw", "Material": "steel", "Mass": 1,
+                          "Strength": 100, "Knock": 1, "Period": 0.5, "Cycle": 0.001})"}},
          {"data/combat.json: Parts[2]: needs a cycle"}},
         // Every fault of a file, each once: two parts, and a wrong shape, which costs its entry
         {"data/combat.json",
-         {{"/Parts/1", R"({"Type": "WHEEL", "UID": "1", "Kind": "Wheel", "Mass": 0, "Knock": -1})"}},
+         {{"/Parts/1",
+           R"({"Type": "WHEEL", "UID": "1", "Kind": "Wheel", "Material": "wood", "Strength": 1, "Mass": 0, "Knock": -1})"}},
          {"data/combat.json: Parts[1]: Mass is 0, wants 0.05 to 100",
           "data/combat.json: Parts[1]: Knock is -1, wants 0 to 100000"}},
         {"data/combat.json",
          {{"/Shots/Nail/Radius", R"("wide")"}},
          {"data/combat.json: Shots.Nail.Radius: expected a number"}},
+
+        // Missing and null members, and the settings
+        {"data/combat.json",
+         {{"/Arena/Gravity", Removed}},
+         {"data/combat.json: Arena: Gravity is missing, wants 0 to 100"}},
+        {"data/combat.json",
+         {{"/Arena/Gravity", "null"}},
+         {"data/combat.json: Arena: Gravity is null, wants 0 to 100"}},
+        {"data/combat.json", {{"/Arena", "null"}}, {"data/combat.json: Arena is null"}},
+        {"data/combat.json", {{"/Pieces/Saw", "null"}}, {"data/combat.json: Pieces.Saw is null"}},
+        {"data/combat.json", {{"/Parts/3", "null"}}, {"data/combat.json: Parts[3] is null"}},
+        {"data/combat.json", {{"/Parts/25/Reload", Removed}}, {"data/combat.json: Parts[25]: Reload is missing"}},
+        {"data/combat_rewards.json",
+         {{"/WinLoseRatingRewardCoefs", Removed}},
+         {"data/combat_rewards.json: WinLoseRatingRewardCoefs is missing"}},
+        {"data/combat_rewards.json",
+         {{"/CombatsTillRolette", Removed}},
+         {"data/combat_rewards.json: CombatsTillRolette is missing, wants 1 to 20"}},
+        {"data/trophy_road.json",
+         {{"", "{}"}},
+         {"data/trophy_road.json: Key is missing", "data/trophy_road.json: ProgressItem is missing",
+          "data/trophy_road.json: Levels is missing"}},
+        {"data/trophy_road.json", {{"", "null"}}, {"data/trophy_road.json: is null"}},
+        {"data/opponents.json",
+         {{"", "{}"}},
+         {"data/opponents.json: StartCars is missing", "data/opponents.json: EasyWinsCap is missing, wants 0 to 100000",
+          "data/opponents.json: WinRatePartsCoef is missing",
+          "data/opponents.json: DifficultyRiseCombats is missing, wants 1 to 1000000"}},
+        {"data/cars_enemy.json", {{"/Cars/3", "null"}}, {"data/cars_enemy.json: Cars[3] is null"}},
+        {"data/game.json",
+         {{"/InitialInventory/WithCost/1/Data/Amount", Removed}},
+         {"data/game.json: InitialInventory.WithCost[1].Data: Amount is missing"}},
+        {"data/parts.json", {{"/Parts/1/MotorSpeed", Removed}}, {"data/parts.json: Parts[1]: MotorSpeed is missing"}},
+        {"data/loot_boxes.json",
+         {{"/LootBoxes/2/OpenConditions", "{}"}},
+         {"data/loot_boxes.json: LootBoxes[2].OpenConditions: MaxAmount is missing"}},
+        {"settings.json", {{"", Removed}}, {"settings.json: no such file"}},
+        {"settings.json", {{"", "[]"}}, {"settings.json: expected an object"}},
+        {"settings.json", {{"/RECORD_KEY_SUFFIX", Removed}}, {"settings.json: RECORD_KEY_SUFFIX is missing"}},
+        {"settings.json", {{"/PUBLISHER_RECORD_KEY", "null"}}, {"settings.json: PUBLISHER_RECORD_KEY is null"}},
+        {"settings.json", {{"/APP_VERSION", "1"}}, {"settings.json: APP_VERSION: expected a text"}},
 
         // The advert's pacing and settings
         {"data/InterstitialPacing.json",
@@ -462,16 +527,17 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
     }
     std::set<std::string> files;
     for (const std::string& path : shipped.List()) {
-        if (path.starts_with("data/") || path.starts_with("locale/")) files.insert(path);
+        if (path.starts_with("data/") || path.starts_with("locale/") || path == "settings.json") files.insert(path);
     }
-    EXPECT_EQ(filesEdited, files) << "a table row for every file";
+    EXPECT_EQ(filesEdited, files) << "a table row for every file of the data and the locale, and the settings";
 
     ASSERT_FALSE(ContentHolds(EditedContent(shipped, "data/combat_rewards.json", {{"/CombatsTillRolette", "0"}})));
     EXPECT_EQ(Errors().back(), "The game's data has 1 fault, and the game does not start until they are mended.");
     EXPECT_TRUE(ContentHolds(shipped));
 }
 
-// A saved record is read as it stands: a campaign may have given the pacing a cooldown of -1.
+// A saved record is read as it stands: a campaign may have given the pacing a cooldown of -1, and an older game may
+// have left out a member.
 TEST_F(ContentTest, OnlyTheGamesOwnFilesAreHeldToTheRanges) {
     constexpr std::string_view text = R"({"cooldownGeneral": -1})";
     std::string error;
@@ -479,7 +545,9 @@ TEST_F(ContentTest, OnlyTheGamesOwnFilesAreHeldToTheRanges) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->cooldownGeneral, -1);
     EXPECT_FALSE(FromJson<Velmora::ICDData>(text, error, JsonRecord::Mode::ReadStrictly));
-    EXPECT_EQ(error, "cooldownGeneral is -1, wants 0 to 2592000");
+    EXPECT_EQ(error,
+              "cooldownGeneral is -1, wants 0 to 2592000\ncooldownSession is missing, wants 0 to 2592000\n"
+              "cooldownBetween is missing, wants 0 to 2592000\ntutorialRequired is missing");
 }
 
 // Every picture that the game and its data name is held at the start to its header, without decoding it: there, a PNG,

@@ -98,6 +98,29 @@ TEST_F(ProgramsTest, ContentThatCantBeReadStopsTheStartBeforeTheDataFolder) {
     }
 }
 
+// The settings hold the key of the saved records: without them, the game would read each record as damaged.
+TEST_F(ProgramsTest, AGameWithoutItsSettingsLeavesTheSaveAlone) {
+    const std::string save = Home.Path() + "/save";
+    ASSERT_EQ(Run(Programs / "playtest", "--data save --now 1800000000", "wait 3"), 0);
+    const std::string saved = ReadFile(save + "/prefs.db");
+    ASSERT_NE(saved, "");
+
+    const fs::path alone = Home.Path() + "/alone";
+    fs::create_directory(alone);
+    fs::copy(Programs / "playtest", alone);
+    fs::copy(Programs / "content", alone / "content", fs::copy_options::recursive);
+    fs::remove(alone / "content/settings.json");
+    std::vector<fs::path> before;
+    for (const auto& entry : fs::directory_iterator(save)) before.push_back(entry.path());
+
+    EXPECT_EQ(Run(alone / "playtest", "--data save --now 1800000000", "wait 3"), 1);
+    EXPECT_THAT(Output, ElementsAre(HasSubstr("settings.json: no such file"), HasSubstr("1 fault")));
+    std::vector<fs::path> after;
+    for (const auto& entry : fs::directory_iterator(save)) after.push_back(entry.path());
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(before));
+    EXPECT_TRUE(ReadFile(save + "/prefs.db") == saved);
+}
+
 TEST_F(ProgramsTest, PlaytestAnswersEveryLineAndRepeatsItself) {
     for (const char* name : {"first", "second"}) {
         const auto arguments = fmt::format(
