@@ -228,6 +228,7 @@ void SqlitePreferences::Commit() {
     if (m_changed.empty() && !m_rewrite && m_copies.empty()) return;
     try {
         WriteCopies();
+        if (m_changed.empty() && !m_rewrite) return;
         if (!m_database) m_database = Database::OpenForWriting(m_path);
         m_database->Write(m_changed, m_values, m_rewrite);
         m_database->FoldLog();
@@ -240,8 +241,8 @@ void SqlitePreferences::Commit() {
         // What the file holds now is unknown, and so is whether it is still ours: the next commit writes everything.
         StartAfresh();
         if (std::exchange(m_failing, true)) return;
+        m_failureUntold = true;  // also should a new file in the place of a damaged one fail, which is not said again
         if (failure.Damaged() && KeepFileAside(failure.Message)) return Commit();
-        m_failureUntold = true;
         Log::Error("Cannot save to {}: {}. The game will keep trying.", m_path, failure.Message);
     }
 }
