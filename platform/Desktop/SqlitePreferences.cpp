@@ -241,7 +241,7 @@ void SqlitePreferences::Commit() {
         // What the file holds now is unknown, and so is whether it is still ours: the next commit writes everything.
         StartAfresh();
         if (std::exchange(m_failing, true)) return;
-        m_failureUntold = true;  // also should a new file in the place of a damaged one fail, which is not said again
+        m_failureUntold = true;  // also for a failure of the new file below, which returns above
         if (failure.Damaged() && KeepFileAside(failure.Message)) return Commit();
         Log::Error("Cannot save to {}: {}. The game will keep trying.", m_path, failure.Message);
     }

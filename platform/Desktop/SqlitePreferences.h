@@ -96,7 +96,7 @@ private:
     std::vector<Copy> m_copies;            // to be written before anything is stored
     int m_commitCount = 0;
     bool m_failing = false;
-    bool m_failureUntold = false;
+    bool m_failureUntold = false;  // for `TakeSaveFailure`
 };
 
 }  // namespace Platform
