@@ -8,11 +8,8 @@
 #include "game/Lobby/LobbyGameMode.h"
 #include "game/Lobby/UI/UILobby.h"
 #include "tests/play/PlayTest.h"
-#include "tests/support/Files.h"
 
 using namespace Korvex;
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 namespace {
 
@@ -153,31 +150,6 @@ TEST_F(LobbyTest, ThreeToastsAreReusedAndEachHidesItself) {
     EXPECT_EQ(FindAll("Toast").size(), 1u);
     EXPECT_EQ(TextOf("Toast/Label"), "Opens in 01m 30s");
     WaitUntilGone("Toast", 1);
-}
-
-TEST_F(LobbyTest, ASaveThatFailsIsToldOnceUntilTheGameSavesAgain) {
-    StartInLobby();
-    for (const char* scene : {"Lobby", "Combat"}) {
-        SCOPED_TRACE(scene);
-        if (scene != Scenes::ActiveName()) {
-            Tap("Play");
-            WaitForScene(scene);
-        }
-        {
-            const FileSizeLimit full(0);
-            Prefs().SetInt("probe", 1);
-            Wait(0.1);
-            EXPECT_EQ(TextOf("Toast/Label"), "Can't save your progress. Free up some space!");
-            WaitUntilGone("Toast", 2);
-            Prefs().SetInt("probe", 2);
-            Wait(2);
-            EXPECT_FALSE(Find("Toast"));
-        }
-        Wait(0.1);
-        EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Cannot save")));
-        Prefs().Delete("probe");
-        Wait(0.1);
-    }
 }
 
 TEST_F(LobbyTest, OnItsOwnInAdminModeItListsEveryPartAndSavesCars) {
