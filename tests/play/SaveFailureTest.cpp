@@ -20,16 +20,16 @@ TEST_F(SaveFailureTest, IsToldOnceInTheLobbyAndInAFightUntilTheGameSavesAgain) {
             WaitForScene(scene);
         }
         {
-            const FileSizeLimit full(0);
-            Prefs().SetInt("probe", 1);
+            const FileSizeLimit full(0);  // as on a full disk
+            Prefs().SetInt("probe", 1);   // something to save
             Wait(0.1);
             EXPECT_EQ(TextOf("Toast/Label"), "Can't save your progress. Free up some space!");
             WaitUntilGone("Toast", 2);
             Prefs().SetInt("probe", 2);
             Wait(2);
-            EXPECT_FALSE(Find("Toast"));
+            EXPECT_FALSE(Find("Toast")) << "told once while it fails";
         }
-        Wait(0.1);
+        Wait(0.1);  // saved, so that the next failure is told again
         EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Cannot save")));
         Prefs().Delete("probe");
         Wait(0.1);
