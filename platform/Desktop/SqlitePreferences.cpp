@@ -1,11 +1,14 @@
 #include "platform/Desktop/SqlitePreferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -124,6 +127,12 @@ public:
         Execute("COMMIT");
     }
 
+    /// Copies the log into the file and empties it; left to the log's reader otherwise, it would take up to some
+    /// megabytes first. Should it fail, the log still holds the commit, and the next commit folds both.
+    void FoldLog() {
+        sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
@@ -216,19 +225,23 @@ void SqlitePreferences::Delete(std::string_view key) {
 
 void SqlitePreferences::Commit() {
     NoticeChangesFromOutside();
-    if (m_changed.empty() && !m_rewrite) return;
+    if (m_changed.empty() && !m_rewrite && m_copies.empty()) return;
     try {
+        WriteCopies();
+        if (m_changed.empty() && !m_rewrite) return;
         if (!m_database) m_database = Database::OpenForWriting(m_path);
         m_database->Write(m_changed, m_values, m_rewrite);
+        m_database->FoldLog();
         m_changed.clear();
         m_rewrite = false;
-        m_failing = false;
+        m_failing = m_failureUntold = false;
         NoteFiles();
         ++m_commitCount;
     } catch (const Failure& failure) {
         // What the file holds now is unknown, and so is whether it is still ours: the next commit writes everything.
         StartAfresh();
         if (std::exchange(m_failing, true)) return;
+        m_failureUntold = true;  // also for a failure of the new file below, which returns above
         if (failure.Damaged() && KeepFileAside(failure.Message)) return Commit();
         Log::Error("Cannot save to {}: {}. The game will keep trying.", m_path, failure.Message);
     }
@@ -330,26 +343,63 @@ SqlitePreferences::Sighting SqlitePreferences::Sighting::Of(const std::string& p
             .Modified = seen.st_mtim.tv_sec * 1'000'000'000LL + seen.st_mtim.tv_nsec};
 }
 
-void SqlitePreferences::KeepAside(std::string_view key, std::string_view said) const {
-    const std::string text = GetString(key);
+void SqlitePreferences::KeepAside(std::string_view key, std::string_view said) {
+    std::string text = GetString(key);
+    if (text.empty()) return Log::Error("{}. Its stored text could not be kept aside.", said);
     std::string name(key);  // a key is any text, a file name is not
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
     }
-    std::string aside =
-        text.empty() ? "" : AsideName((fs::path(m_path).parent_path() / name).string(), "damaged", &text);
-    std::error_code error;
-    if (!aside.empty() && !fs::exists(aside, error)) {
-        std::ofstream file(aside, std::ios::binary | std::ios::trunc);
-        file.write(text.data(), std::streamsize(text.size()));
-        file.close();
-        if (!file) {
-            fs::remove(aside, error);  // a part of the text is no copy of it
-            aside.clear();
-        }
+    Copy copy{(fs::path(m_path).parent_path() / name).string(), std::move(text), std::string(said)};
+    const auto same = [&](const Copy& other) { return other.Base == copy.Base && other.Text == copy.Text; };
+    if (std::ranges::any_of(m_copies, same)) return;
+
+    std::string why;
+    if (const std::optional<std::string> aside = copy.Write(why)) {
+        return Log::Error("{}. Its stored text is kept as {}.", said, *aside);
     }
-    if (aside.empty()) return Log::Error("{}. Its stored text could not be kept aside.", said);
-    Log::Error("{}. Its stored text is kept as {}.", said, aside);
+    Log::Error("{}. Its stored text can't be kept aside yet ({}), and until it is, the game saves nothing.", said, why);
+    m_copies.push_back(std::move(copy));
+}
+
+void SqlitePreferences::WriteCopies() {
+    while (!m_copies.empty()) {
+        const Copy& copy = m_copies.front();
+        std::string why;
+        const std::optional<std::string> aside = copy.Write(why);
+        if (!aside) throw Failure{SQLITE_IOERR, fmt::format("a damaged record can't be kept aside: {}", why)};
+        Log::Error("{}. Its stored text is kept as {}.", copy.Said, *aside);
+        m_copies.erase(m_copies.begin());
+    }
+}
+
+std::optional<std::string> SqlitePreferences::Copy::Write(std::string& why) const {
+    std::string aside = AsideName(Base, "damaged", &Text);
+    if (aside.empty()) {
+        why = "its folder can't be looked at";
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (fs::exists(aside, error)) return aside;
+
+    const int file = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool whole = file >= 0;
+    for (std::size_t written = 0; whole && written < Text.size();) {
+        const ssize_t step = write(file, Text.data() + written, Text.size() - written);
+        if (step > 0) written += std::size_t(step);
+        if (step == 0) errno = ENOSPC;
+        whole = step > 0 || errno == EINTR;
+    }
+    whole = whole && fsync(file) == 0;  // on the disk before the value is stored over
+    int problem = errno;
+    if (file >= 0 && close(file) != 0 && whole) {
+        whole = false;
+        problem = errno;
+    }
+    if (whole) return aside;
+    if (file >= 0) fs::remove(aside, error);  // a part of the text is no copy of it
+    why = problem == ENOSPC || problem == EDQUOT ? "the disk is full" : std::strerror(problem);
+    return std::nullopt;
 }
 
 }  // namespace Platform

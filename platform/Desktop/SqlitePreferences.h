@@ -2,8 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/Preferences.h"
 
@@ -14,8 +17,10 @@ class DataFolder;
 /// Preferences that are read from memory and stored in the data folder's "prefs.db", a commit a transaction.
 ///
 /// A damaged file is renamed to "prefs.db.damaged-N", with an error line. A commit that fails is logged once, and its
-/// changes go with the next one. Each commit looks whether another program has deleted, replaced, cut short or written
-/// the file or its log since the store last read, made or wrote it; if so, it says so and writes everything anew.
+/// changes go with the next one. After each commit the log is folded into the file and emptied, so that saving needs
+/// room for little more than what changed. Each commit looks whether another program has deleted, replaced, cut short
+/// or written the file or its log since the store last read, made or wrote it; if so, it says so and writes everything
+/// anew.
 class SqlitePreferences final : public Preferences {
 public:
     /// Throws `std::runtime_error` when a saved game that is there can't be read now: a new game would later be
@@ -36,8 +41,9 @@ public:
     void SetString(std::string_view key, std::string value) override { Set(key, std::move(value)); }
     void Delete(std::string_view key) override;
     /// As "KEY.damaged-N" beside "prefs.db".
-    void KeepAside(std::string_view key, std::string_view said) const override;
+    void KeepAside(std::string_view key, std::string_view said) override;
     void Commit() override;
+    bool TakeSaveFailure() override { return std::exchange(m_failureUntold, false); }
 
 private:
     class Database;
@@ -60,7 +66,17 @@ private:
         static Sighting Of(const std::string& path);
     };
 
+    /// The text of a damaged value, to be copied to "BASE.damaged-N" before the value may be stored over.
+    struct Copy {
+        std::string Base, Text, Said;
+
+        /// The file that holds the text now; none, with the reason, when it can't be written.
+        std::optional<std::string> Write(std::string& why) const;
+    };
+
     void Set(std::string_view key, Value value);
+    /// Writes the copies that wait. Throws `Failure` while one can't be written.
+    void WriteCopies();
     void Load();
     /// Renames the damaged file to "prefs.db.KIND-N", so that the next commit writes everything to a new one. False
     /// when it can't.
@@ -77,8 +93,10 @@ private:
     bool m_rewrite = false;                // the next commit replaces the whole table
     std::unique_ptr<Database> m_database;  // from the first commit, or a new file from the start, until one fails
     Sighting m_file, m_log;                // as the last read, commit or the making of the file left them
+    std::vector<Copy> m_copies;            // to be written before anything is stored
     int m_commitCount = 0;
     bool m_failing = false;
+    bool m_failureUntold = false;  // for `TakeSaveFailure`
 };
 
 }  // namespace Platform

@@ -19,6 +19,7 @@
 #include "tests/support/TempFolder.h"
 
 using namespace Platform;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
@@ -329,6 +330,91 @@ TEST_F(PreferencesTest, FullDiskIsSaidPlainlyAndThePlayIsSavedOnceThereIsRoom) {
     }
 }
 
+TEST_F(PreferencesTest, LittleRoomOnTheDiskIsEnoughAndNoRoomLosesNothing) {
+    // A save as large as the game's after a hundred fights, each of which changes all of it. A limit on the size of
+    // each file stands in for the room left on the disk.
+    const std::pair<const char*, std::size_t> records[] = {
+        {"UserData_cr", 14'000}, {"CarBPProviderSaveKey_cr", 16'500}, {"AchievementsDataSaveKey_cr", 3'700}};
+    const auto fight = [&](SqlitePreferences& prefs, int number) {
+        for (const auto& [key, size] : records) prefs.SetString(key, std::string(size, char('a' + number % 26)));
+        prefs.SetInt("fights", number);
+        prefs.Commit();
+    };
+    const std::string damaged = "a record the game can't read";
+    struct Case {
+        const char* Name;
+        int Before;            // fights saved with all the room there is
+        rlim_t Room;           // then the most that a file may hold: 0 for a full disk, on which nothing is saved
+        int Fights;            // played in that room, before room is made
+        bool Damaged = false;  // the profile read at the start of those is damaged, and is to be kept aside
+    };
+    const Case cases[] = {
+        {"a new save in 200 KB", 0, 200'000, 100},
+        {"a new save in 300 KB", 0, 300'000, 100},
+        {"a new save in 1 MB", 0, 1'000'000, 100},
+        {"the hundredth fight in 300 KB", 99, 300'000, 10},
+        {"a new save and no room", 0, 0, 3},
+        {"the hundredth fight and no room", 99, 0, 3},
+        {"a damaged profile and no room for its copy", 99, 0, 3, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Name);
+        const DataFolder folder(fmt::format("{}/{}", Home.Path(), row.Name));
+        const std::string copies = fmt::format("{}/{} copy", Home.Path(), row.Name);
+        const int status = InChildProcess([&] {
+            // What the next start would read, were the game killed now. Copied in a process of its own, whose
+            // closing of the files lets go of no lock of the store's.
+            const auto stored = [&] {
+                InChildProcess([&] {
+                    fs::remove_all(copies);
+                    fs::create_directories(copies);
+                    for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+                        if (fs::exists(folder.File(name))) fs::copy_file(folder.File(name), copies + "/" + name);
+                    }
+                });
+                const DataFolder copy(copies);
+                const SqlitePreferences prefs(copy);
+                return std::pair(prefs.GetInt("fights", 0), prefs.GetString("UserData_cr"));
+            };
+            if (row.Before || row.Damaged) {
+                SqlitePreferences prefs(folder);
+                for (int number = 1; number <= row.Before; ++number) fight(prefs, number);
+                if (row.Damaged) prefs.SetString("UserData_cr", damaged);
+                prefs.Commit();
+            }
+
+            std::optional<FileSizeLimit> room(std::in_place, row.Room);
+            SqlitePreferences prefs(folder);
+            if (row.Damaged) prefs.KeepAside("UserData_cr", "UserData: it is damaged");
+            int told = 0;
+            for (int number = row.Before + 1; number <= row.Before + row.Fights; ++number) {
+                fight(prefs, number);
+                told += prefs.TakeSaveFailure();
+                if (row.Fights > 10 && number % 10 != 0) continue;
+                room.reset();
+                const auto [fights, profile] = stored();
+                ASSERT_EQ(fights, row.Room ? number : row.Before) << number;
+                ASSERT_TRUE(!row.Damaged || profile == damaged) << number;
+                room.emplace(row.Room);
+            }
+            EXPECT_EQ(told, row.Room ? 0 : 1) << "the player is told once";
+            EXPECT_EQ(prefs.GetInt("fights", 0), row.Before + row.Fights);
+
+            room.reset();
+            prefs.Commit();  // the next frame, with nothing new
+            EXPECT_FALSE(prefs.TakeSaveFailure());
+            EXPECT_EQ(stored(), std::pair(row.Before + row.Fights, prefs.GetString("UserData_cr")));
+            EXPECT_TRUE(!row.Damaged || ReadFile(folder.File("UserData_cr.damaged-1")) == damaged);
+            const std::vector<std::string> errors = Logged.TakeErrors();
+            EXPECT_EQ(std::ranges::count_if(errors, [](auto& line) { return line.starts_with("Cannot save"); }),
+                      row.Room ? 0 : 1);
+            EXPECT_EQ(std::ranges::count_if(errors, [](auto& line) { return line.ends_with(".damaged-1."); }),
+                      row.Damaged ? 1 : 0);
+        });
+        EXPECT_EQ(status, 0);
+    }
+}
+
 TEST_F(PreferencesTest, SecondCopyIsRefusedWhateverTheFolderAllows) {
     constexpr uid_t Nobody = 65534;  // permissions don't hold for root
     const std::string path = Home.Path() + "/shared";
@@ -372,7 +458,9 @@ TEST_F(PreferencesTest, KillInMidWriteLeavesWholeFramesOnly) {
     const auto contents = [](int frame) { return std::string(3000, char('a' + frame % 26)); };
     constexpr int Slots = 8;
 
-    // The limit on the size of a file cuts a write short at an exact byte, and the process dies there.
+    // The limit on the size of a file cuts a write short at an exact byte, and the process dies there. A new value
+    // each frame makes the file grow past every limit, since its log no longer does.
+    const auto entry = [](int frame) { return fmt::format("entry{}", frame); };
     int frame = 0;
     for (rlim_t limit = 100; limit < 300'000; limit += 14'009) {
         const int status = InChildProcess([&] {
@@ -383,6 +471,7 @@ TEST_F(PreferencesTest, KillInMidWriteLeavesWholeFramesOnly) {
             for (int next = frame + 1; next < frame + 100; ++next) {
                 prefs.SetInt("frame", next);
                 for (int i = 0; i < Slots; ++i) prefs.SetString(slot(i), contents(next));
+                prefs.SetString(entry(next), contents(next));
                 prefs.Commit();
             }
         });
@@ -393,6 +482,8 @@ TEST_F(PreferencesTest, KillInMidWriteLeavesWholeFramesOnly) {
         frame = prefs.GetInt("frame", 0);
         for (int i = 0; i < Slots; ++i)
             ASSERT_TRUE(prefs.GetString(slot(i)) == (frame ? contents(frame) : "")) << limit;
+        ASSERT_TRUE(frame == 0 || prefs.GetString(entry(frame)) == contents(frame)) << limit;
+        ASSERT_FALSE(prefs.Has(entry(frame + 1))) << limit;
     }
     EXPECT_GT(frame, 20);
 }

@@ -8,6 +8,10 @@ void UICombat::ShowInfoPanel(InfoPanelType type, int seconds, const std::string&
     InfoPanels.Show(*this, InfoPanelRef, [=](UIInfoPopUp& toast) { toast.Init(type, seconds, localedText); });
 }
 
+void UICombat::OnUpdate() {
+    if (Prefs().TakeSaveFailure()) ShowInfoPanel(InfoPanelType::ERROR, -1, "SID_CANNOT_SAVE");
+}
+
 void UICombat::Spawn(std::string_view address, std::function<void(Panel&)> callback) {
     SpawnPanel(*this, address, &Owner(), std::move(callback));
 }

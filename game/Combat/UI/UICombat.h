@@ -29,6 +29,9 @@ public:
     /// was watched, provided that the host still exists.
     bool OfferAdvert(Object& host, const std::function<void(bool)>& callback, const std::string& placement);
 
+    /// Tells the player, once, that the game can't be saved.
+    void OnUpdate() override;
+
 private:
     ToastQueue<UIInfoPopUp> InfoPanels;
 };

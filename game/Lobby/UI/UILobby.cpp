@@ -85,6 +85,10 @@ void UILobby::ShowInfoPanel(InfoPanelType Type, int Seconds, std::string Localed
                     [=, key = std::move(LocaledText)](UIInfoPopUp& toast) { toast.Init(Type, Seconds, key); });
 }
 
+void UILobby::OnUpdate() {
+    if (Prefs().TakeSaveFailure()) ShowInfoPanel(InfoPanelType::ERROR, -1, "SID_CANNOT_SAVE");
+}
+
 void UILobby::Spawn(std::string_view Address, std::function<void(Panel&)> Callback) {
     SpawnPanel(*this, Address, &Owner(), std::move(Callback));
 }

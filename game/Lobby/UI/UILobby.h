@@ -61,6 +61,9 @@ public:
     /// Where the rating flies to.
     Object* TrophyRoadButtonTransform() const;
 
+    /// Tells the player, once, that the game can't be saved.
+    void OnUpdate() override;
+
 private:
     ToastQueue<UIInfoPopUp> InfoPanels;
 };
