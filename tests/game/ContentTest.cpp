@@ -404,16 +404,16 @@ TEST_F(ContentTest, ABadEditStopsTheStartWithEveryFaultNamed) {
          {"data/parts.json: Parts[1]: MotorSpeed is missing"}},
         // Every text that the game shows, in both languages
         {"locale/Locale_ru.json",
-         {{"/Data/30/SID", R"("SID_PLAY_NOW")"}},
+         {{"/Data/31/SID", R"("SID_PLAY_NOW")"}},
          {"locale/Locale_ru.json: SID_PLAY: is missing"}},
         {"locale/Locale_en.json",
-         {{"/Data/74/SID", R"("SID_LB_COMON")"}},
+         {{"/Data/75/SID", R"("SID_LB_COMON")"}},
          {"locale/Locale_en.json: SID_LB_COMMON: is missing"}},
         {"locale/Locale_en.json",
          {{"/Data/-", R"({"SID": "SID_PLAY", "LString": "GO"})"}},
          {"locale/Locale_en.json: SID_PLAY: is given twice"}},
         {"locale/Locale_ru.json",
-         {{"/Data/120/LString", R"("")"}},
+         {{"/Data/121/LString", R"("")"}},
          {"locale/Locale_ru.json: SID_SP_DESC_WHEEL_1: has no text"}},
 
         // The fight: masses, times and sizes that the physics can hold
