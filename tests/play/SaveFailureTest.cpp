@@ -23,7 +23,7 @@ TEST_F(SaveFailureTest, IsToldOnceInTheLobbyAndInAFightUntilTheGameSavesAgain) {
             const FileSizeLimit full(0);  // as on a full disk
             Prefs().SetInt("probe", 1);   // something to save
             Wait(0.1);
-            EXPECT_EQ(TextOf("Toast/Label"), "Can't save your progress. Free up some space!");
+            EXPECT_EQ(TextOf("Toast/Label"), "Can't save your progress.\nFree up some space!");
             WaitUntilGone("Toast", 2);
             Prefs().SetInt("probe", 2);
             Wait(2);
