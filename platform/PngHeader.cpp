@@ -19,16 +19,6 @@ std::uint32_t BigEndian(std::string_view bytes) {
     return number;
 }
 
-/// The check sum of a chunk, over its type and its data.
-std::uint32_t Crc(std::string_view bytes) {
-    std::uint32_t crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= std::uint8_t(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ (crc >> 1) : crc >> 1;
-    }
-    return crc ^ 0xffffffff;
-}
-
 /// The bit depths that each colour type allows.
 bool KnownFormat(int depth, int colourType) {
     switch (colourType) {
@@ -53,8 +43,9 @@ PngHeader PngHeader::Read(std::string_view bytes) {
 
     const std::string_view data = bytes.substr(DataAt, CheckSumAt - DataAt);
     const int depth = std::uint8_t(data[8]), colourType = std::uint8_t(data[9]);
-    const bool whole = bytes.substr(Signature.size(), HeaderChunk.size()) == HeaderChunk &&
-                       Crc(bytes.substr(DataAt - 4, CheckSumAt - DataAt + 4)) == BigEndian(bytes.substr(CheckSumAt));
+    const bool whole =
+        bytes.substr(Signature.size(), HeaderChunk.size()) == HeaderChunk &&
+        CheckSum(bytes.substr(DataAt - 4, CheckSumAt - DataAt + 4)) == BigEndian(bytes.substr(CheckSumAt));
     const std::uint32_t width = BigEndian(data), height = BigEndian(data.substr(4));
     if (!whole || width == 0 || height == 0 || !KnownFormat(depth, colourType)) {
         return {.Fault = "has a damaged header, wants a PNG"};
@@ -67,6 +58,15 @@ PngHeader PngHeader::Read(std::string_view bytes) {
                                      LargestSide, LargestArea)};
     }
     return {.Width = int(width), .Height = int(height)};
+}
+
+std::uint32_t PngHeader::CheckSum(std::string_view chunk) {
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : chunk) {
+        crc ^= std::uint8_t(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xffffffff;
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ struct PngHeader {
 
     /// From the file's first `Bytes` bytes, or all of it if it has fewer.
     static PngHeader Read(std::string_view bytes);
+    /// The check sum that ends a chunk, over its type and its data.
+    static std::uint32_t CheckSum(std::string_view chunk);
 };
 
 }  // namespace Platform

@@ -3,20 +3,12 @@
 #include <filesystem>
 
 #include "platform/Desktop/FolderContent.h"
+#include "platform/PngHeader.h"
 #include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::uint32_t Crc(std::string_view bytes) {
-    std::uint32_t crc = 0xffffffff;
-    for (const char byte : bytes) {
-        crc ^= std::uint8_t(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ (crc >> 1) : crc >> 1;
-    }
-    return crc ^ 0xffffffff;
-}
 
 void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = char(number >> (24 - 8 * i));
@@ -25,10 +17,11 @@ void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
 }  // namespace
 
 std::string Resized(std::string png, std::uint32_t width, std::uint32_t height) {
-    constexpr std::size_t ChunkType = 12, Width = 16, Height = 20, CheckSum = 29;
+    constexpr std::size_t ChunkType = 12, Width = 16, Height = 20, CheckSumAt = 29;
     PutBigEndian(png, Width, width);
     PutBigEndian(png, Height, height);
-    PutBigEndian(png, CheckSum, Crc(std::string_view(png).substr(ChunkType, CheckSum - ChunkType)));
+    PutBigEndian(png, CheckSumAt,
+                 Platform::PngHeader::CheckSum(std::string_view(png).substr(ChunkType, CheckSumAt - ChunkType)));
     return png;
 }
 
