@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -107,6 +108,26 @@ std::vector<RangeEnd> EveryRangeEnd() {
     return ends;
 }
 
+/// The new player's car, with the part where it joins: in front, on the pilot, under it, or behind.
+FCarShort CarWith(const std::string& part) {
+    std::vector<std::string> picture{". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
+    if (!part.empty() && part != "PILOT_1") {
+        const FSparePartShort named = FSparePartShort::Parse(part).value();
+        const FSparePart& spare = *Configs::I().AllSpares.Get(named.MyType, named.UID);
+        if (spare.HasSlotToConnect(ESide::LEFT)) {
+            picture = {". . WEAPON_1_6 .", "ARMOR_2 PILOT_1 ARMOR_4 " + part, "WHEEL_1 . WHEEL_1 ."};
+        } else if (spare.HasSlotToConnect(ESide::BOTTOM)) {
+            picture = {". " + part + " WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
+        } else if (spare.HasSlotToConnect(ESide::TOP)) {
+            picture = {". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 " + part + " WHEEL_1"};
+        } else {
+            picture = {". . . WEAPON_1_6", part + " ARMOR_2 PILOT_1 ARMOR_4", ". WHEEL_1 . WHEEL_1"};
+        }
+    }
+    const std::string blueprint = fmt::format(R"({{"UID": "Car", "Picture": {}}})", Document(picture).dump());
+    return *FromJsonOrLog<FCarShort>(blueprint, "test");
+}
+
 /// Each number of the fight's files at the bottom and at the top of the range that the start's check allows, one at
 /// a time and the rest as shipped, in a fight of two small cars that carry its part: the fight ends within a minute
 /// and a half with a winner, after it began, nothing leaves the arena, and no body's pose goes out of range.
@@ -167,26 +188,6 @@ protected:
         }
         return good;
     }
-
-    /// The new player's car, with the part where it joins: in front, on the pilot, under it, or behind.
-    static FCarShort CarWith(const std::string& part) {
-        std::vector<std::string> picture{". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
-        if (!part.empty() && part != "PILOT_1") {
-            const FSparePartShort named = FSparePartShort::Parse(part).value();
-            const FSparePart& spare = *Configs::I().AllSpares.Get(named.MyType, named.UID);
-            if (spare.HasSlotToConnect(ESide::LEFT)) {
-                picture = {". . WEAPON_1_6 .", "ARMOR_2 PILOT_1 ARMOR_4 " + part, "WHEEL_1 . WHEEL_1 ."};
-            } else if (spare.HasSlotToConnect(ESide::BOTTOM)) {
-                picture = {". " + part + " WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
-            } else if (spare.HasSlotToConnect(ESide::TOP)) {
-                picture = {". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 " + part + " WHEEL_1"};
-            } else {
-                picture = {". . . WEAPON_1_6", part + " ARMOR_2 PILOT_1 ARMOR_4", ". WHEEL_1 . WHEEL_1"};
-            }
-        }
-        const std::string blueprint = fmt::format(R"({{"UID": "Car", "Picture": {}}})", Document(picture).dump());
-        return *FromJsonOrLog<FCarShort>(blueprint, "test");
-    }
 };
 
 TEST_P(RangeFightTest, AFightHoldsAtTheEndOfTheRange) {
@@ -209,6 +210,173 @@ TEST_P(RangeFightTest, AFightHoldsAtTheEndOfTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(EveryNumber, RangeFightTest, testing::ValuesIn(EveryRangeEnd()),
                          [](const testing::TestParamInfo<RangeEnd>& row) { return row.param.Name; });
+
+/// Numbers pushed to one end of their ranges together, and the cars that fight with them.
+struct Together {
+    std::string Name;
+    bool Top = false;
+    std::string Numbers = ".";        // of the fight's files, as "data/combat.json/Arena/Gravity", that this finds
+    std::string But = "^$";           // and of those, the ones that this doesn't find
+    std::array<std::string, 2> Cars;  // "NewPlayer", "Full48", a shipped opponent's name, or a small car's part
+};
+
+void PrintTo(const Together& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+/// The fight's files with the numbers of a row at one end of their ranges together, each in the files' order and as
+/// far as the start's check allows with those before it already there, and the rest as shipped; two cars fight with
+/// them: the fight ends within a minute and a half with a winner, after it began, nothing leaves the arena, and no
+/// body's pose goes out of range.
+class TogetherFightTest : public EngineTest, public testing::WithParamInterface<Together> {
+protected:
+    static constexpr float MatchTime = 90;
+    using Files = std::map<std::string, Document, std::less<>>;
+
+    const Together& Row = GetParam();
+
+    static std::string Dumped(const Document& document, const Document::json_pointer& pointer, double value) {
+        Document edited = document;
+        if (edited[pointer].is_number_integer()) {
+            edited[pointer] = std::llround(value);
+        } else {
+            edited[pointer] = value;
+        }
+        return edited.dump(2);
+    }
+
+    /// The error lines of the start's check with the files as given, and that number at that value.
+    Lines Check(const Files& edited, const std::string& file, const Document::json_pointer& pointer, double value) {
+        StandIns::EditedContent::Files files;
+        for (const auto& [name, document] : edited) files[name] = document.dump(2);
+        files[file] = Dumped(edited.at(file), pointer, value);
+        const Lines lines = CheckContent(StandIns::EditedContent(Device->GetContent(), files));
+        Errors();
+        return lines;
+    }
+
+    /// The range that the number's own message gives, which it brings when far below it.
+    std::optional<std::pair<double, double>> StatedRange(const Files& shipped, const std::string& file,
+                                                         const Document::json_pointer& pointer) {
+        static std::map<std::string, std::optional<std::pair<double, double>>> known;
+        const auto [at, added] = known.try_emplace(file + pointer.to_string());
+        if (!added) return at->second;
+        static const std::regex range("wants (\\S+) to (\\S+)$");
+        const double far = shipped.at(file)[pointer].is_number_integer() ? -99999.0 : -99999.5;
+        for (const std::string& line : Check(shipped, file, pointer, far)) {
+            std::smatch found;
+            if (line.find(fmt::format("is {}, wants ", far)) != line.npos && std::regex_search(line, found, range))
+                at->second = std::pair{std::stod(found[1]), std::stod(found[2])};
+        }
+        return at->second;
+    }
+
+    /// Moves the number to its end of its stated range, or as far toward it as the check allows.
+    void PushToItsEnd(Files& edited, const Files& shipped, const std::string& file, const std::string& at) {
+        const Document::json_pointer pointer{at};
+        const std::optional<std::pair<double, double>> stated = StatedRange(shipped, file, pointer);
+        ASSERT_TRUE(stated) << file << ' ' << at << " has no range";
+        const bool whole = edited[file][pointer].is_number_integer();
+        double good = edited[file][pointer].get<double>(), bad = Row.Top ? stated->second : stated->first;
+        if (Check(edited, file, pointer, bad).empty()) {
+            good = bad;
+        } else {
+            // To a thousandth of the way; an integer's halves are rounded down, and may not move.
+            const double close = whole ? 1 : std::abs(bad - good) / 1000;
+            for (int i = 0; i < 60 && std::abs(bad - good) > close; ++i) {
+                const double middle = whole ? std::floor((bad + good) / 2) : (bad + good) / 2;
+                (Check(edited, file, pointer, middle).empty() ? good : bad) = middle;
+            }
+        }
+        edited[file] = Document::parse(Dumped(edited[file], pointer, good));
+    }
+
+    /// The fight's files with the row's numbers at their ends; rows of the same numbers share them.
+    const Files& Edited() {
+        static std::map<std::string, Files> made;
+        const std::string key = fmt::format("{} {} {}", Row.Top, Row.Numbers, Row.But);
+        if (const auto found = made.find(key); found != made.end()) return found->second;
+
+        Files shipped;
+        for (const std::string file : FightFiles) shipped[file] = Shipped(Device->GetContent(), file);
+        Files edited = shipped;
+        const std::regex numbers(Row.Numbers), but(Row.But);
+        for (const std::string file : FightFiles) {
+            std::vector<std::string> pointers;
+            Numbers(shipped[file], "", pointers);
+            for (const std::string& pointer : pointers) {
+                const std::string named = file + pointer;
+                if (!std::regex_search(named, numbers) || std::regex_search(named, but)) continue;
+                PushToItsEnd(edited, shipped, file, pointer);
+                if (HasFatalFailure()) return made[""];
+            }
+        }
+        return made[key] = std::move(edited);
+    }
+
+    FCarShort Car(const std::string& name) const {
+        if (name == "NewPlayer") return Configs::I().NewUserCar;
+        if (name == "Full48") return *FromJsonOrLog<FCarShort>(Full48, "test");
+        if (name.find('_') != name.npos) return CarWith(name);
+        return *Configs::I().Opponents.AllEnemyCarsAvailable->Get(name);
+    }
+
+    /// As large as a car can be: each part is of the same kind as its neighbours, and there's a gun in each row.
+    static constexpr char Full48[] = R"({"UID": "Full48", "Picture": [
+        "WEAPON_2_5 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_2_3",
+        "ARMOR_6 ARMOR_5 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_1_4",
+        "ARMOR_6 ARMOR_6 ARMOR_6 PILOT_1 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_5_1",
+        "ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_2_1",
+        "ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_1_2",
+        "WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2"]})";
+};
+
+TEST_P(TogetherFightTest, AFightHoldsWithTheNumbersAtTheirEnds) {
+    const Files& edited = Edited();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [file, document] : edited) Options.EditedFiles[file] = document.dump(2);
+    Restart();
+    ProvingGround ground(*Device, *Game);
+    const ProvingGround::Match match = ground.Fight(Car(Row.Cars[0]), Car(Row.Cars[1]));
+
+    EXPECT_TRUE(match.Winner);
+    EXPECT_GT(match.Seconds, 0) << "decided before it began";
+    EXPECT_LT(match.Seconds, MatchTime);
+    EXPECT_FALSE(match.Escaped);
+    EXPECT_EQ(Errors(), Lines());  // such as "A body's pose is out of range."
+}
+
+/// The number of a part's tuning in the fight's file, as a row finds it.
+std::string TuningOf(std::string_view part, std::string_view number) {
+    const Document parts = Shipped(Platform::FolderContent(), "data/combat.json")["Parts"];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (fmt::format("{}_{}", parts[i]["Type"].get<std::string>(), parts[i]["UID"].get<std::string>()) == part)
+            return fmt::format("data/combat.json/Parts/{}/{}$", i, number);
+    }
+    return "no such part";
+}
+
+// With every weapon's damage at its top, a fight ends at its first hit; without it, it lasts for the rest to show.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TogetherFightTest,
+    testing::Values(Together{"EveryTop_NewPlayer_Leviathan", true, ".", "^$", {"NewPlayer", "Leviathan"}},
+                    Together{"EveryTop_Full48", true, ".", "^$", {"Full48", "Full48"}},
+                    Together{"EveryBottom_NewPlayer_Leviathan", false, ".", "^$", {"NewPlayer", "Leviathan"}},
+                    Together{"EveryBottom_Full48", false, ".", "^$", {"Full48", "Full48"}},
+                    Together{"EveryTopButDamage_Full48", true, ".", "parts.json.*/Damage$", {"Full48", "Full48"}},
+                    Together{"ShotsTop_Full48", true, "combat.json/Shots/", "^$", {"Full48", "Full48"}},
+                    Together{"HealthTop_Full48", true, "parts.json.*/Health$", "^$", {"Full48", "Full48"}},
+                    Together{"WheelMassShareAndFrequencyTop",
+                             true,
+                             "combat.json/Pieces/Wheel/(MassShare|Frequency)$",
+                             "^$",
+                             {"NewPlayer", "NewPlayer"}},
+                    Together{"SpringMassShareAndStrengthTop",
+                             true,
+                             "combat.json/Pieces/Spring/MassShare$|" + TuningOf("FORCE_SPRING_1", "Strength"),
+                             "^$",
+                             {"FORCE_SPRING_1", "FORCE_SPRING_1"}}),
+    [](const testing::TestParamInfo<Together>& row) { return row.param.Name; });
 
 }  // namespace
 
