@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <span>
 
 #include "game/Configs/Configs.h"
 #include "platform/Desktop/FolderContent.h"
@@ -235,60 +236,109 @@ protected:
 
     const Together& Row = GetParam();
 
-    static std::string Dumped(const Document& document, const Document::json_pointer& pointer, double value) {
-        Document edited = document;
-        if (edited[pointer].is_number_integer()) {
-            edited[pointer] = std::llround(value);
+    /// A number of a file, as "/Arena/Gravity", and the end of its stated range that the row moves it to.
+    struct Number {
+        std::string Pointer;
+        double End = 0;
+    };
+
+    static void Set(Files& files, const std::string& file, const std::string& pointer, double value) {
+        Document& number = files[file][Document::json_pointer(pointer)];
+        if (number.is_number_integer()) {
+            number = std::llround(value);
         } else {
-            edited[pointer] = value;
+            number = value;
         }
-        return edited.dump(2);
     }
 
-    /// The error lines of the start's check with the files as given, and that number at that value.
-    Lines Check(const Files& edited, const std::string& file, const Document::json_pointer& pointer, double value) {
+    /// The error lines of the start's check with the files as given.
+    Lines Check(const Files& edited) {
         StandIns::EditedContent::Files files;
         for (const auto& [name, document] : edited) files[name] = document.dump(2);
-        files[file] = Dumped(edited.at(file), pointer, value);
         const Lines lines = CheckContent(StandIns::EditedContent(Device->GetContent(), files));
         Errors();
         return lines;
     }
 
-    /// The range that the number's own message gives, which it brings when far below it.
-    std::optional<std::pair<double, double>> StatedRange(const Files& shipped, const std::string& file,
-                                                         const Document::json_pointer& pointer) {
-        static std::map<std::string, std::optional<std::pair<double, double>>> known;
-        const auto [at, added] = known.try_emplace(file + pointer.to_string());
-        if (!added) return at->second;
-        static const std::regex range("wants (\\S+) to (\\S+)$");
-        const double far = shipped.at(file)[pointer].is_number_integer() ? -99999.0 : -99999.5;
-        for (const std::string& line : Check(shipped, file, pointer, far)) {
-            std::smatch found;
-            if (line.find(fmt::format("is {}, wants ", far)) != line.npos && std::regex_search(line, found, range))
-                at->second = std::pair{std::stod(found[1]), std::stod(found[2])};
-        }
-        return at->second;
-    }
+    /// The ranges that the numbers' own messages give, by file and pointer. Every number far below its range at once,
+    /// each at a value of its own, brings them all but those that depend on other numbers of their entry, which are
+    /// then not checked; each of those brings its own when it alone is far below.
+    const std::map<std::string, std::pair<double, double>>& StatedRanges(const Files& shipped) {
+        static std::map<std::string, std::pair<double, double>> known;
+        if (!known.empty()) return known;
 
-    /// Moves the number to its end of its stated range, or as far toward it as the check allows.
-    void PushToItsEnd(Files& edited, const Files& shipped, const std::string& file, const std::string& at) {
-        const Document::json_pointer pointer{at};
-        const std::optional<std::pair<double, double>> stated = StatedRange(shipped, file, pointer);
-        ASSERT_TRUE(stated) << file << ' ' << at << " has no range";
-        const bool whole = edited[file][pointer].is_number_integer();
-        double good = edited[file][pointer].get<double>(), bad = Row.Top ? stated->second : stated->first;
-        if (Check(edited, file, pointer, bad).empty()) {
-            good = bad;
-        } else {
-            // To a thousandth of the way; an integer's halves are rounded down, and may not move.
-            const double close = whole ? 1 : std::abs(bad - good) / 1000;
-            for (int i = 0; i < 60 && std::abs(bad - good) > close; ++i) {
-                const double middle = whole ? std::floor((bad + good) / 2) : (bad + good) / 2;
-                (Check(edited, file, pointer, middle).empty() ? good : bad) = middle;
+        const auto read = [&](const Files& far, const std::map<double, std::string>& named) {
+            static const std::regex range("is (\\S+), wants (\\S+) to (\\S+)$");
+            for (const std::string& line : Check(far)) {
+                std::smatch found;
+                if (!std::regex_search(line, found, range)) continue;
+                const auto number = named.find(std::stod(found[1]));
+                if (number != named.end()) known[number->second] = {std::stod(found[2]), std::stod(found[3])};
+            }
+        };
+        Files far = shipped;
+        std::map<double, std::string> named;
+        for (const std::string file : FightFiles) {
+            std::vector<std::string> pointers;
+            Numbers(shipped.at(file), "", pointers);
+            for (const std::string& pointer : pointers) {
+                const double value = -100000.0 - double(named.size());
+                Set(far, file, pointer, value);
+                named[value] = file + pointer;
             }
         }
-        edited[file] = Document::parse(Dumped(edited[file], pointer, good));
+        read(far, named);
+        for (const auto& [value, number] : named) {
+            if (known.contains(number)) continue;
+            const std::string file = number.substr(0, number.find(".json") + 5);
+            Files alone = shipped;
+            Set(alone, file, number.substr(file.size()), value);
+            read(alone, {{value, number}});
+        }
+        return known;
+    }
+
+    /// The step of a pointer at that depth: "Start" of "/Arena/Start/x" at 1.
+    static std::string StepOf(const std::string& pointer, std::size_t depth) {
+        std::vector<std::string> steps;
+        for (Document::json_pointer at(pointer); !at.empty(); at = at.parent_pointer()) steps.push_back(at.back());
+        return depth < steps.size() ? steps[steps.size() - 1 - depth] : "";
+    }
+
+    /// Moves the numbers, which share their first `depth` steps, to their ends at once where the check allows it, and
+    /// else each entry of them in turn; a number alone goes as far toward its end as the check allows.
+    void Push(Files& edited, const std::string& file, std::size_t depth, std::span<const Number> numbers) {
+        Files trial = edited;
+        for (const Number& number : numbers) Set(trial, file, number.Pointer, number.End);
+        if (Check(trial).empty()) {
+            edited = std::move(trial);
+        } else if (numbers.size() == 1) {
+            Approach(edited, file, numbers.front());
+        } else {
+            for (auto first = numbers.begin(); first != numbers.end();) {
+                const std::string step = StepOf(first->Pointer, depth);
+                const auto last = std::find_if(
+                    first, numbers.end(), [&](const Number& number) { return StepOf(number.Pointer, depth) != step; });
+                Push(edited, file, depth + 1, {first, last});
+                first = last;
+            }
+        }
+    }
+
+    /// Moves the number toward its end, which the check refuses, as far as the check allows.
+    void Approach(Files& edited, const std::string& file, const Number& number) {
+        const Document& shipped = edited[file][Document::json_pointer(number.Pointer)];
+        const bool whole = shipped.is_number_integer();
+        double good = shipped.get<double>(), bad = number.End;
+        // To a thousandth of the way; an integer's halves are rounded down, and may not move.
+        const double close = whole ? 1 : std::abs(bad - good) / 1000;
+        for (int i = 0; i < 60 && std::abs(bad - good) > close; ++i) {
+            const double middle = whole ? std::floor((bad + good) / 2) : (bad + good) / 2;
+            Files trial = edited;
+            Set(trial, file, number.Pointer, middle);
+            (Check(trial).empty() ? good : bad) = middle;
+        }
+        Set(edited, file, number.Pointer, good);
     }
 
     /// The fight's files with the row's numbers at their ends; rows of the same numbers share them.
@@ -299,17 +349,24 @@ protected:
 
         Files shipped;
         for (const std::string file : FightFiles) shipped[file] = Shipped(Device->GetContent(), file);
+        const auto& ranges = StatedRanges(shipped);
         Files edited = shipped;
-        const std::regex numbers(Row.Numbers), but(Row.But);
+        const std::regex chosen(Row.Numbers), but(Row.But);
         for (const std::string file : FightFiles) {
             std::vector<std::string> pointers;
             Numbers(shipped[file], "", pointers);
+            std::vector<Number> numbers;
             for (const std::string& pointer : pointers) {
                 const std::string named = file + pointer;
-                if (!std::regex_search(named, numbers) || std::regex_search(named, but)) continue;
-                PushToItsEnd(edited, shipped, file, pointer);
-                if (HasFatalFailure()) return made[""];
+                if (!std::regex_search(named, chosen) || std::regex_search(named, but)) continue;
+                const auto range = ranges.find(named);
+                if (range == ranges.end()) {
+                    ADD_FAILURE() << named << " has no range";
+                    return made[""];
+                }
+                numbers.push_back({pointer, Row.Top ? range->second.second : range->second.first});
             }
+            if (!numbers.empty()) Push(edited, file, 0, numbers);
         }
         return made[key] = std::move(edited);
     }
@@ -333,7 +390,7 @@ protected:
 
 TEST_P(TogetherFightTest, AFightHoldsWithTheNumbersAtTheirEnds) {
     const Files& edited = Edited();
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(HasFailure());
     for (const auto& [file, document] : edited) Options.EditedFiles[file] = document.dump(2);
     Restart();
     ProvingGround ground(*Device, *Game);
