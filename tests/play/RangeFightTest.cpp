@@ -420,6 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Together{"EveryTop_Full48", true, ".", "^$", {"Full48", "Full48"}},
                     Together{"EveryBottom_NewPlayer_Leviathan", false, ".", "^$", {"NewPlayer", "Leviathan"}},
                     Together{"EveryBottom_Full48", false, ".", "^$", {"Full48", "Full48"}},
+                    Together{"CombatTop_Full48", true, "combat.json", "^$", {"Full48", "Full48"}},
                     Together{"EveryTopButDamage_Full48", true, ".", "parts.json.*/Damage$", {"Full48", "Full48"}},
                     Together{"ShotsTop_Full48", true, "combat.json/Shots/", "^$", {"Full48", "Full48"}},
                     Together{"HealthTop_Full48", true, "parts.json.*/Health$", "^$", {"Full48", "Full48"}},
