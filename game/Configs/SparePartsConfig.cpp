@@ -34,9 +34,9 @@ struct PartRow {
             if (amount) json.CheckRange(fmt::format("{} {}", name, member), *amount, 1, most);
             if (amount) Part.Stats.push_back({type, uid, *amount});
         };
-        // A pilot of the most health still falls to the walls' spikes before the walls meet; a jet of the most force
-        // still keeps its car inside the arena.
-        readStat("Health", StatType, Stat_Health, true, 1000);
+        // A full car whose every part has the most health still falls to the walls' spikes before the walls meet; a
+        // jet of the most force still keeps its car inside the arena.
+        readStat("Health", StatType, Stat_Health, true, 500);
         readStat("Damage", StatType, Stat_Damage, Part.MyType == EType::WEAPON, 1'000'000);
         readStat("Force", StatType, Stat_Force, false, 1000);
         readStat("MotorSpeed", StatType, Stat_MotorSpeed, Part.MyType == EType::WHEEL, 10'000);  // degrees a second

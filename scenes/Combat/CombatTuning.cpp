@@ -71,8 +71,9 @@ void PieceTuning::Members(JsonRecord& json) {
                                      {"Feeler", {Wheel}},
                                      {"Swing", {Hammer}}}));
     json.MayLeaveOut({"InertiaScale", "Friction", "Bounciness"});
+    // A tyre's spring of more than 100 hertz, on a tyre that holds most of its wheel's mass, throws its car out.
     json("MassShare", MassShare, 0.01f, 0.99f)("InertiaScale", InertiaScale)("Friction", Friction);
-    json("Bounciness", Bounciness)("Frequency", Frequency, 0.f, 1000.f)("Damping", Damping, 0.f, 100.f);
+    json("Bounciness", Bounciness)("Frequency", Frequency, 0.f, 100.f)("Damping", Damping, 0.f, 100.f);
     json("Travel", Travel, 0.f, 10.f)("Feeler", Feeler, 0.f, 10.f)("Swing", Swing, 0.f, 10.f);
     if (InertiaScale) json.CheckRange("InertiaScale", *InertiaScale, 0.01f, 1000.f);
     if (Friction) json.CheckRange("Friction", *Friction, 0.f, 100.f);
@@ -80,9 +81,14 @@ void PieceTuning::Members(JsonRecord& json) {
 }
 
 void ShotTuning::Members(JsonRecord& json) {
-    json("Picture", Picture)("Sound", Sound)("Radius", Radius, 0.01f, 5.f)("Mass", Mass, 0.001f, 100.f);
-    json("Speed", Speed, 0.1f, 1000.f)("GravityScale", GravityScale, -10.f, 10.f);
-    json.Optional("Push", Push, 0.f, 1e6f).Optional("Explodes", Explodes);
+    constexpr float LeastMass = 0.001f, MostMass = 100, LeastSpeed = 0.1f, MostSpeed = 1000;
+    json("Picture", Picture)("Sound", Sound)("Radius", Radius, 0.01f, 5.f)("Mass", Mass, LeastMass, MostMass);
+    json("Speed", Speed, LeastSpeed, MostSpeed)("GravityScale", GravityScale, -10.f, 10.f);
+    // A blast of more than 10000, or a shot that knocks its target harder than 100 (mass times speed), throws a whole
+    // car out of the arena. The second is named only when both numbers are in their own ranges.
+    json.Optional("Push", Push, 0.f, 1e4f).Optional("Explodes", Explodes);
+    if (Mass >= LeastMass && Mass <= MostMass && Speed >= LeastSpeed && Speed <= MostSpeed)
+        json.CheckRange("Mass * Speed", Mass * Speed, 0.f, 100.f);
 }
 
 void PartTuning::Members(JsonRecord& json) {
@@ -98,8 +104,9 @@ void PartTuning::Members(JsonRecord& json) {
                                      {"Spread", {Gun}},
                                      {"Shot", {Gun}}}));
     json.MayLeaveOut({"Muzzle", "Pitch"});
-    json("Strength", Strength, 0.f, 1e6f)("Reach", Reach, 0.f, 360.f)("Cycle", Cycle, 0.f, 60.f);
-    json("Period", Period, 0.f, 60.f)("Knock", Knock, 0.f, 1e5f)("Reload", Reload, 0.f, 60.f);
+    // A motor's torque or force, or a blast, of more than 10000, or a knock of more than 1000, throws a car out.
+    json("Strength", Strength, 0.f, 1e4f)("Reach", Reach, 0.f, 360.f)("Cycle", Cycle, 0.f, 60.f);
+    json("Period", Period, 0.f, 60.f)("Knock", Knock, 0.f, 1000.f)("Reload", Reload, 0.f, 60.f);
     json("Spread", Spread, 0.f, 90.f)("Pitch", Pitch, -90.f, 90.f)("Muzzle", Muzzle)("Shot", Shot);
     json.CheckRange("Muzzle.x", Muzzle.x, -5.f, 5.f);
     json.CheckRange("Muzzle.y", Muzzle.y, -5.f, 5.f);
@@ -112,6 +119,8 @@ void PartTuning::Members(JsonRecord& json) {
     json.Check(Period >= Step || !isOneOf({Knife, Spikes, Spear, Hammer, Saw, Flamethrower}), "needs a period",
                {"Period"});
     json.Check(Reload >= Step || !isOneOf({Gun, Flamethrower}), "needs a reload time", {"Reload"});
+    // A spring's strength is its frequency, in hertz, held as a tyre's is.
+    if (Kind == Spring) json.CheckRange("Strength", Strength, 0.f, 100.f);
 }
 
 CombatTuning CombatTuning::Load(const ContentReader& read) {

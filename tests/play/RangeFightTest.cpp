@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <span>
 
 #include "game/Configs/Configs.h"
 #include "platform/Desktop/FolderContent.h"
@@ -107,6 +109,26 @@ std::vector<RangeEnd> EveryRangeEnd() {
     return ends;
 }
 
+/// The new player's car, with the part where it joins: in front, on the pilot, under it, or behind.
+FCarShort CarWith(const std::string& part) {
+    std::vector<std::string> picture{". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
+    if (!part.empty() && part != "PILOT_1") {
+        const FSparePartShort named = FSparePartShort::Parse(part).value();
+        const FSparePart& spare = *Configs::I().AllSpares.Get(named.MyType, named.UID);
+        if (spare.HasSlotToConnect(ESide::LEFT)) {
+            picture = {". . WEAPON_1_6 .", "ARMOR_2 PILOT_1 ARMOR_4 " + part, "WHEEL_1 . WHEEL_1 ."};
+        } else if (spare.HasSlotToConnect(ESide::BOTTOM)) {
+            picture = {". " + part + " WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
+        } else if (spare.HasSlotToConnect(ESide::TOP)) {
+            picture = {". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 " + part + " WHEEL_1"};
+        } else {
+            picture = {". . . WEAPON_1_6", part + " ARMOR_2 PILOT_1 ARMOR_4", ". WHEEL_1 . WHEEL_1"};
+        }
+    }
+    const std::string blueprint = fmt::format(R"({{"UID": "Car", "Picture": {}}})", Document(picture).dump());
+    return *FromJsonOrLog<FCarShort>(blueprint, "test");
+}
+
 /// Each number of the fight's files at the bottom and at the top of the range that the start's check allows, one at
 /// a time and the rest as shipped, in a fight of two small cars that carry its part: the fight ends within a minute
 /// and a half with a winner, after it began, nothing leaves the arena, and no body's pose goes out of range.
@@ -167,26 +189,6 @@ protected:
         }
         return good;
     }
-
-    /// The new player's car, with the part where it joins: in front, on the pilot, under it, or behind.
-    static FCarShort CarWith(const std::string& part) {
-        std::vector<std::string> picture{". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
-        if (!part.empty() && part != "PILOT_1") {
-            const FSparePartShort named = FSparePartShort::Parse(part).value();
-            const FSparePart& spare = *Configs::I().AllSpares.Get(named.MyType, named.UID);
-            if (spare.HasSlotToConnect(ESide::LEFT)) {
-                picture = {". . WEAPON_1_6 .", "ARMOR_2 PILOT_1 ARMOR_4 " + part, "WHEEL_1 . WHEEL_1 ."};
-            } else if (spare.HasSlotToConnect(ESide::BOTTOM)) {
-                picture = {". " + part + " WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 . WHEEL_1"};
-            } else if (spare.HasSlotToConnect(ESide::TOP)) {
-                picture = {". . WEAPON_1_6", "ARMOR_2 PILOT_1 ARMOR_4", "WHEEL_1 " + part + " WHEEL_1"};
-            } else {
-                picture = {". . . WEAPON_1_6", part + " ARMOR_2 PILOT_1 ARMOR_4", ". WHEEL_1 . WHEEL_1"};
-            }
-        }
-        const std::string blueprint = fmt::format(R"({{"UID": "Car", "Picture": {}}})", Document(picture).dump());
-        return *FromJsonOrLog<FCarShort>(blueprint, "test");
-    }
 };
 
 TEST_P(RangeFightTest, AFightHoldsAtTheEndOfTheRange) {
@@ -209,6 +211,230 @@ TEST_P(RangeFightTest, AFightHoldsAtTheEndOfTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(EveryNumber, RangeFightTest, testing::ValuesIn(EveryRangeEnd()),
                          [](const testing::TestParamInfo<RangeEnd>& row) { return row.param.Name; });
+
+/// Numbers pushed to one end of their ranges together, and the cars that fight with them.
+struct Together {
+    std::string Name;
+    bool Top = false;
+    std::string Numbers = ".";        // of the fight's files, as "data/combat.json/Arena/Gravity", that this finds
+    std::string But = "^$";           // and of those, the ones that this doesn't find
+    std::array<std::string, 2> Cars;  // "NewPlayer", "Full48", a shipped opponent's name, or a small car's part
+};
+
+void PrintTo(const Together& row, std::ostream* out) {
+    *out << row.Name;
+}
+
+/// The fight's files with the numbers of a row at one end of their ranges together, each in the files' order and as
+/// far as the start's check allows with those before it already there, and the rest as shipped; two cars fight with
+/// them: the fight ends within a minute and a half with a winner, after it began, nothing leaves the arena, and no
+/// body's pose goes out of range.
+class TogetherFightTest : public EngineTest, public testing::WithParamInterface<Together> {
+protected:
+    static constexpr float MatchTime = 90;
+    using Files = std::map<std::string, Document, std::less<>>;
+
+    const Together& Row = GetParam();
+
+    /// A number of a file, as "/Arena/Gravity", and the end of its stated range that the row moves it to.
+    struct Number {
+        std::string Pointer;
+        double End = 0;
+    };
+
+    static void Set(Files& files, const std::string& file, const std::string& pointer, double value) {
+        Document& number = files[file][Document::json_pointer(pointer)];
+        if (number.is_number_integer()) {
+            number = std::llround(value);
+        } else {
+            number = value;
+        }
+    }
+
+    /// The error lines of the start's check with the files as given.
+    Lines Check(const Files& edited) {
+        StandIns::EditedContent::Files files;
+        for (const auto& [name, document] : edited) files[name] = document.dump(2);
+        const Lines lines = CheckContent(StandIns::EditedContent(Device->GetContent(), files));
+        Errors();
+        return lines;
+    }
+
+    /// The ranges that the numbers' own messages give, by file and pointer. Every number far below its range at once,
+    /// each at a value of its own, brings them all but those that depend on other numbers of their entry, which are
+    /// then not checked; each of those brings its own when it alone is far below.
+    const std::map<std::string, std::pair<double, double>>& StatedRanges(const Files& shipped) {
+        static std::map<std::string, std::pair<double, double>> known;
+        if (!known.empty()) return known;
+
+        const auto read = [&](const Files& far, const std::map<double, std::string>& named) {
+            static const std::regex range("is (\\S+), wants (\\S+) to (\\S+)$");
+            for (const std::string& line : Check(far)) {
+                std::smatch found;
+                if (!std::regex_search(line, found, range)) continue;
+                const auto number = named.find(std::stod(found[1]));
+                if (number != named.end()) known[number->second] = {std::stod(found[2]), std::stod(found[3])};
+            }
+        };
+        Files far = shipped;
+        std::map<double, std::string> named;
+        for (const std::string file : FightFiles) {
+            std::vector<std::string> pointers;
+            Numbers(shipped.at(file), "", pointers);
+            for (const std::string& pointer : pointers) {
+                const double value = -100000.0 - double(named.size());
+                Set(far, file, pointer, value);
+                named[value] = file + pointer;
+            }
+        }
+        read(far, named);
+        for (const auto& [value, number] : named) {
+            if (known.contains(number)) continue;
+            const std::string file = number.substr(0, number.find(".json") + 5);
+            Files alone = shipped;
+            Set(alone, file, number.substr(file.size()), value);
+            read(alone, {{value, number}});
+        }
+        return known;
+    }
+
+    /// The step of a pointer at that depth: "Start" of "/Arena/Start/x" at 1.
+    static std::string StepOf(const std::string& pointer, std::size_t depth) {
+        std::vector<std::string> steps;
+        for (Document::json_pointer at(pointer); !at.empty(); at = at.parent_pointer()) steps.push_back(at.back());
+        return depth < steps.size() ? steps[steps.size() - 1 - depth] : "";
+    }
+
+    /// Moves the numbers, which share their first `depth` steps, to their ends at once where the check allows it, and
+    /// else each entry of them in turn; a number alone goes as far toward its end as the check allows.
+    void Push(Files& edited, const std::string& file, std::size_t depth, std::span<const Number> numbers) {
+        Files trial = edited;
+        for (const Number& number : numbers) Set(trial, file, number.Pointer, number.End);
+        if (Check(trial).empty()) {
+            edited = std::move(trial);
+        } else if (numbers.size() == 1) {
+            Approach(edited, file, numbers.front());
+        } else {
+            for (auto first = numbers.begin(); first != numbers.end();) {
+                const std::string step = StepOf(first->Pointer, depth);
+                const auto last = std::find_if(
+                    first, numbers.end(), [&](const Number& number) { return StepOf(number.Pointer, depth) != step; });
+                Push(edited, file, depth + 1, {first, last});
+                first = last;
+            }
+        }
+    }
+
+    /// Moves the number toward its end, which the check refuses, as far as the check allows.
+    void Approach(Files& edited, const std::string& file, const Number& number) {
+        const Document& shipped = edited[file][Document::json_pointer(number.Pointer)];
+        const bool whole = shipped.is_number_integer();
+        double good = shipped.get<double>(), bad = number.End;
+        // To a thousandth of the way; an integer's halves are rounded down, and may not move.
+        const double close = whole ? 1 : std::abs(bad - good) / 1000;
+        for (int i = 0; i < 60 && std::abs(bad - good) > close; ++i) {
+            const double middle = whole ? std::floor((bad + good) / 2) : (bad + good) / 2;
+            Files trial = edited;
+            Set(trial, file, number.Pointer, middle);
+            (Check(trial).empty() ? good : bad) = middle;
+        }
+        Set(edited, file, number.Pointer, good);
+    }
+
+    /// The fight's files with the row's numbers at their ends; rows of the same numbers share them.
+    const Files& Edited() {
+        static std::map<std::string, Files> made;
+        const std::string key = fmt::format("{} {} {}", Row.Top, Row.Numbers, Row.But);
+        if (const auto found = made.find(key); found != made.end()) return found->second;
+
+        Files shipped;
+        for (const std::string file : FightFiles) shipped[file] = Shipped(Device->GetContent(), file);
+        const auto& ranges = StatedRanges(shipped);
+        Files edited = shipped;
+        const std::regex chosen(Row.Numbers), but(Row.But);
+        for (const std::string file : FightFiles) {
+            std::vector<std::string> pointers;
+            Numbers(shipped[file], "", pointers);
+            std::vector<Number> numbers;
+            for (const std::string& pointer : pointers) {
+                const std::string named = file + pointer;
+                if (!std::regex_search(named, chosen) || std::regex_search(named, but)) continue;
+                const auto range = ranges.find(named);
+                if (range == ranges.end()) {
+                    ADD_FAILURE() << named << " has no range";
+                    return made[""];
+                }
+                numbers.push_back({pointer, Row.Top ? range->second.second : range->second.first});
+            }
+            if (!numbers.empty()) Push(edited, file, 0, numbers);
+        }
+        return made[key] = std::move(edited);
+    }
+
+    FCarShort Car(const std::string& name) const {
+        if (name == "NewPlayer") return Configs::I().NewUserCar;
+        if (name == "Full48") return *FromJsonOrLog<FCarShort>(Full48, "test");
+        if (name.find('_') != name.npos) return CarWith(name);
+        return *Configs::I().Opponents.AllEnemyCarsAvailable->Get(name);
+    }
+
+    /// As large as a car can be: each part is of the same kind as its neighbours, and there's a gun in each row.
+    static constexpr char Full48[] = R"({"UID": "Full48", "Picture": [
+        "WEAPON_2_5 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_2_3",
+        "ARMOR_6 ARMOR_5 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_1_4",
+        "ARMOR_6 ARMOR_6 ARMOR_6 PILOT_1 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_5_1",
+        "ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_2_1",
+        "ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 ARMOR_6 WEAPON_1_2",
+        "WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2 WHEEL_2"]})";
+};
+
+TEST_P(TogetherFightTest, AFightHoldsWithTheNumbersAtTheirEnds) {
+    const Files& edited = Edited();
+    ASSERT_FALSE(HasFailure());
+    for (const auto& [file, document] : edited) Options.EditedFiles[file] = document.dump(2);
+    Restart();
+    ProvingGround ground(*Device, *Game);
+    const ProvingGround::Match match = ground.Fight(Car(Row.Cars[0]), Car(Row.Cars[1]));
+
+    EXPECT_TRUE(match.Winner);
+    EXPECT_GT(match.Seconds, 0) << "decided before it began";
+    EXPECT_LT(match.Seconds, MatchTime);
+    EXPECT_FALSE(match.Escaped);
+    EXPECT_EQ(Errors(), Lines());  // such as "A body's pose is out of range."
+}
+
+/// The number of a part's tuning in the fight's file, as a row finds it.
+std::string TuningOf(std::string_view part, std::string_view number) {
+    const Document parts = Shipped(Platform::FolderContent(), "data/combat.json")["Parts"];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (fmt::format("{}_{}", parts[i]["Type"].get<std::string>(), parts[i]["UID"].get<std::string>()) == part)
+            return fmt::format("data/combat.json/Parts/{}/{}$", i, number);
+    }
+    return "no such part";
+}
+
+// With every weapon's damage at its top, a fight ends at its first hit; without it, it lasts for the rest to show.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TogetherFightTest,
+    testing::Values(Together{"EveryTop_NewPlayer_Leviathan", true, ".", "^$", {"NewPlayer", "Leviathan"}},
+                    Together{"EveryTop_Full48", true, ".", "^$", {"Full48", "Full48"}},
+                    Together{"EveryBottom_NewPlayer_Leviathan", false, ".", "^$", {"NewPlayer", "Leviathan"}},
+                    Together{"EveryBottom_Full48", false, ".", "^$", {"Full48", "Full48"}},
+                    Together{"CombatTop_Full48", true, "combat.json", "^$", {"Full48", "Full48"}},
+                    Together{"EveryTopButDamage_Full48", true, ".", "parts.json.*/Damage$", {"Full48", "Full48"}},
+                    Together{"ShotsTop_Full48", true, "combat.json/Shots/", "^$", {"Full48", "Full48"}},
+                    Together{"HealthTop_Full48", true, "parts.json.*/Health$", "^$", {"Full48", "Full48"}},
+                    Together{"WheelMassShareAndFrequencyTop",
+                             true,
+                             "combat.json/Pieces/Wheel/(MassShare|Frequency)$",
+                             "^$",
+                             {"NewPlayer", "NewPlayer"}},
+                    Together{"SpringMassShareAndStrengthTop",
+                             true,
+                             "combat.json/Pieces/Spring/MassShare$|" + TuningOf("FORCE_SPRING_1", "Strength"),
+                             "^$",
+                             {"FORCE_SPRING_1", "FORCE_SPRING_1"}}),
+    [](const testing::TestParamInfo<Together>& row) { return row.param.Name; });
 
 }  // namespace
 
